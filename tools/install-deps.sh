@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what Quillmarsh needs from Debian's packages, skipping what is already there.
+#   tools/install-deps.sh            build, run and test the game
+#   tools/install-deps.sh assets     also the generators that redraw the assets
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-horai-umefont fonts-dejavu-core
+  xvfb xauth
+)
+if [[ "${1:-}" == "assets" ]]; then
+  packages+=(python3 python3-pil librsvg2-bin fluidsynth fluid-soundfont-gm lame sox)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  SUDO=""
+  [[ $(id -u) -ne 0 ]] && SUDO="sudo"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
