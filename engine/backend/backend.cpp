@@ -1,0 +1,2 @@
+// Anchors the backend interface in the backend library.
+#include "backend/backend.h"

@@ -1,0 +1,24 @@
+#pragma once
+// What every backend gives the engine. Only files in this folder include SDL.
+#include <string>
+
+#include "audio/audio_device.h"
+#include "display/graphics.h"
+#include "display/stage.h"
+#include "platform/system.h"
+
+namespace engine {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual Graphics& graphics() = 0;
+    virtual AudioDevice& audioDevice() = 0;
+    virtual System& system() = 0;
+    // Renders the stage as a 1724 x 1024 PNG; false (with a reason) on failure.
+    virtual bool screenshot(const Stage& stage, const std::string& file, std::string& error) = 0;
+    // Texts rendered to textures since the last call (for the benchmark).
+    virtual unsigned long long takeTextRenders() { return 0; }
+};
+
+}  // namespace engine

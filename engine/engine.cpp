@@ -1,0 +1,25 @@
+#include "engine.h"
+
+#include "backend/backend.h"
+
+namespace engine {
+
+Engine::Engine(Backend& b, Paths p)
+    : backend(b),
+      paths(std::move(p)),
+      stage(b.graphics(), log),
+      audio(b.audioDevice(), paths, log),
+      system(b.system()) {}
+
+Engine::~Engine() = default;
+
+void Engine::advanceFrame(double ms) {
+    clock.advance(ms);
+    timers.update();
+    tweens.update();
+    frameEvents.dispatch(ms);
+    scenes.update();
+    ++m_frames;
+}
+
+}  // namespace engine

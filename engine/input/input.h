@@ -1,0 +1,56 @@
+#pragma once
+// Routes input to the game. Touches and taps are hit-tested against the display
+// tree, topmost first, on the unrotated bounds of visible objects; a handler that
+// returns true consumes the event. A touch that began on an object keeps going to
+// it (per touch id) until it ends or is cancelled. Keys and mouse moves go to
+// global listeners, newest first. While `blocked` (a fade runs) nothing is delivered.
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/lifetime.h"
+#include "core/registration.h"
+#include "display/display_object.h"
+#include "display/group.h"
+#include "input/input_events.h"
+
+namespace engine {
+
+using KeyHandler = std::function<bool(const KeyEvent&)>;
+using MouseHandler = std::function<void(const MouseEvent&)>;
+
+class Input {
+public:
+    explicit Input(Group& root) : m_root(root) {}
+
+    Registration onKey(KeyHandler h, LifetimeToken owner);
+    Registration onMouse(MouseHandler h, LifetimeToken owner);
+
+    void touch(const TouchEvent& e);
+    void tap(float x, float y);
+    void key(const KeyEvent& e);
+    void mouse(float x, float y);
+
+    void setBlocked(bool b) { m_blocked = b; }
+    bool blocked() const { return m_blocked; }
+
+    // The topmost visible object under (x, y) that answers taps or touches.
+    DisplayObject* hitTest(float x, float y) const;
+
+private:
+    template <class H>
+    struct Entry {
+        H handler;
+        LifetimeToken owner;
+        std::shared_ptr<bool> cancelled;
+    };
+    Group& m_root;
+    bool m_blocked = false;
+    std::vector<Entry<KeyHandler>> m_keyHandlers;
+    std::vector<Entry<MouseHandler>> m_mouseHandlers;
+    std::map<int, Handle<DisplayObject>> m_touchFocus;
+    std::map<int, std::pair<float, float>> m_touchStart;
+};
+
+}  // namespace engine

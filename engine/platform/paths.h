@@ -1,0 +1,23 @@
+#pragma once
+// Where resources are read from and where the user's documents go.
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class Paths {
+public:
+    Paths(std::filesystem::path resources, std::filesystem::path documents)
+        : m_resources(std::move(resources)), m_documents(std::move(documents)) {}
+
+    const std::filesystem::path& resourceDir() const { return m_resources; }
+    const std::filesystem::path& documentsDir() const { return m_documents; }
+    // `name` is one of the game's own fixed names, never outside text.
+    std::filesystem::path resource(const std::string& name) const { return m_resources / name; }
+    std::filesystem::path document(const std::string& name) const { return m_documents / name; }
+
+private:
+    std::filesystem::path m_resources, m_documents;
+};
+
+}  // namespace engine

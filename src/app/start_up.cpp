@@ -1,0 +1,30 @@
+#include "app/start_up.h"
+
+#include <ctime>
+
+namespace quill {
+
+void storeDefaults(engine::Store& store) {
+    store.set("language", "Japanese");
+    store.set("MCname", "Iris");
+    store.set("gold", 4000);
+    store.set("adventurer1", "Rose");
+    store.set("adventurer2", "Lily");
+    store.set("adventurer3", "Lilac");
+    store.set("adventurer4", "Viera");
+    store.setDefault("HPpotions", 0);
+    store.setDefault("MPpotions", 0);
+    store.set("NumberOfUnicorns", 20);
+    store.set("KGofFood", 0);
+}
+
+void startUp(engine::Engine& engine, std::optional<std::uint32_t> seed) {
+    engine.scenes.setRecycleOnChange(true);
+    engine.system.hideStatusBar();
+    engine.random.seed(seed.value_or(std::uint32_t(std::time(nullptr))));
+    engine.scenes.gotoScene("title");
+    // The title reads none of these, so storing them after asking for it is safe.
+    storeDefaults(engine.store);
+}
+
+}  // namespace quill
