@@ -4,15 +4,25 @@
 // app/ creates one GameContext for the run and passes it by reference.
 #include <functional>
 
+#include <string>
+
 #include "engine.h"
+#include "frontend/i18n_dict.h"
 
 namespace quill {
 
 class TextConsole;
 
+// What the game reads besides its scenes: the few settings a build or a player
+// may change from the command line.
+struct GameSettings {
+    std::string makerWebPage = "https://quillmarsh.example.com/";
+};
+
 struct GameContext {
     engine::Engine& engine;
     TextConsole& console;
+    GameSettings settings;
 
     // The journey's resume operation; the console's fast message calls it on
     // Continue. Unset until the journey is loaded.
@@ -23,6 +33,10 @@ struct GameContext {
     double pace = 0;
     bool gamePaused = false;
     bool gameover = false;
+    // The language copy a screen takes before it picks texts, and the dictionary
+    // table of the current language (set by each menu screen before its labels).
+    std::string language;
+    const LanguageTable* translate = nullptr;
 
     engine::Store& store() { return engine.store; }
     engine::Stage& stage() { return engine.stage; }

@@ -1,0 +1,42 @@
+#include "frontend/choose_difficulty_scene.h"
+
+#include "frontend/menu_widgets.h"
+
+namespace quill {
+
+const Difficulty* difficulties() {
+    static const Difficulty table[difficultyCount] = {
+        {"Easy", "easy", 10000, 50, 50, 40, 50},
+        {"Normal", "normal", 3000, 5, 5, 20, 25},
+        {"Hard", "hard", 400, 0, 0, 5, 10},
+    };
+    return table;
+}
+
+void applyDifficulty(engine::Store& store, const Difficulty& d) {
+    store.set("difficulty", d.difficulty);
+    store.set("gold", d.gold);
+    store.set("HPpotions", d.HPpotions);
+    store.set("MPpotions", d.MPpotions);
+    store.set("NumberOfUnicorns", d.NumberOfUnicorns);
+    store.set("KGofFood", d.KGofFood);
+}
+
+void ChooseDifficultyScene::onShowDid() {
+    m_game.language = m_game.store().get("language").text();
+    m_game.translate = i18n_setlang(m_game.language);
+    engine::Group& v = view();
+    const float cx = engine::contentCentreX;
+    drawBackground(m_game, v, introBackground, 1400, 800);
+    drawFramedPanel(m_game, v, 900, 750);
+    addLabel(m_game, v, label(m_game.translate, "Difficulty"), cx, 280, 75);
+    for (int i = 0; i < difficultyCount; ++i) {
+        const Difficulty& d = difficulties()[i];
+        addButton(m_game, v, label(m_game.translate, d.key), cx, 470 + 110 * i, 40, [this, &d] {
+            applyDifficulty(m_game.store(), d);
+            m_game.engine.scenes.gotoScene("sotryOrSkipStory");
+        });
+    }
+}
+
+}  // namespace quill

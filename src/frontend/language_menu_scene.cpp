@@ -1,0 +1,32 @@
+#include "frontend/language_menu_scene.h"
+
+#include "frontend/menu_widgets.h"
+
+namespace quill {
+
+namespace {
+constexpr float cx = engine::contentCentreX;
+}
+
+void LanguageMenuScene::onShowDid() {
+    engine::Group& v = view();
+    drawBackground(m_game, v, introBackground, 1400, 800);
+    drawFramedPanel(m_game, v, 900, 750);
+    addLabel(m_game, v, "Player's language", cx, 190, 40);
+    addLabel(m_game, v, "プレイヤー言語", cx, 240, 40);
+    addLabel(m_game, v, "Idioma del Jugador", cx, 290, 40);
+    addLabel(m_game, v, "Quillmarsh", cx, engine::contentCentreY - 150, 50);
+    // Each entry shows its own language's name, whatever language was chosen before.
+    addButton(m_game, v, label(i18n_setlang("English"), "Language"), cx, 470, 44, [this] { gotoGameEnglish(); });
+    addButton(m_game, v, label(i18n_setlang("Japanese"), "Language"), cx, 550, 44, [this] { gotoGameJapanese(); });
+    addButton(m_game, v, label(i18n_setlang("Spanish"), "Language"), cx, 630, 44, [this] { gotoGameSpanish(); });
+    addButton(m_game, v, "Settings, 設定, Opciones", cx, 760, 44,
+              [this] { m_game.engine.scenes.gotoScene("SettingsMenu"); });
+}
+
+void LanguageMenuScene::gotoGame(const std::string& language) {
+    m_game.store().set("language", language);
+    m_game.engine.scenes.gotoScene("chooseDifficulty", 400);
+}
+
+}  // namespace quill

@@ -1,0 +1,24 @@
+#pragma once
+// "menu": the language menu. Each language starts a new game at the difficulty
+// screen; the settings button opens "SettingsMenu".
+#include <string>
+
+#include "app/game_context.h"
+#include "engine.h"
+
+namespace quill {
+
+class LanguageMenuScene : public engine::Scene {
+public:
+    explicit LanguageMenuScene(GameContext& game) : m_game(game) {}
+    void onShowDid() override;
+
+private:
+    void gotoGame(const std::string& language);
+    void gotoGameEnglish() { gotoGame("English"); }
+    void gotoGameJapanese() { gotoGame("Japanese"); }
+    void gotoGameSpanish() { gotoGame("Spanish"); }
+    GameContext& m_game;
+};
+
+}  // namespace quill

@@ -1,0 +1,31 @@
+#pragma once
+// The building blocks the front-end screens share: the intro background, the
+// framed panel, labels and text buttons in the game's font.
+#include <functional>
+#include <string>
+
+#include "app/game_context.h"
+
+namespace quill {
+
+inline const std::string gameFont = "fonts/ume-tgc5.ttf";
+inline const std::string introBackground = "backgrounds/Quillmarsh-Intro-screen.png";
+
+// A background picture of w x h centred on the screen.
+engine::Image* drawBackground(GameContext& game, engine::Group& view, const std::string& path, float w, float h);
+
+// A panel of w x h centred on the screen: red outline of 5, black fill at 50 % opacity.
+engine::Rect* drawFramedPanel(GameContext& game, engine::Group& view, float w, float h);
+
+// A label in the game's font, centred on (x, y).
+engine::TextLabel* addLabel(GameContext& game, engine::Group& view, const std::string& text, float x, float y,
+                            float size, engine::Color color = engine::colors::white);
+
+// A label that runs `action` when tapped or when a touch on it ends.
+engine::TextLabel* addButton(GameContext& game, engine::Group& view, const std::string& text, float x, float y,
+                             float size, std::function<void()> action, engine::Color color = engine::colors::white);
+
+// Music on channel 1 from its beginning, looping, at full volume.
+void startTheme(GameContext& game, const std::string& path);
+
+}  // namespace quill
