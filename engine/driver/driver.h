@@ -1,0 +1,71 @@
+#pragma once
+// The driver: reads one command per line and answers each with one JSON line,
+// flushed at once. The loop calls pump() before every frame, in the headless loop
+// (virtual clock) and in the windowed one (real time, with --script) alike, so a
+// command that needs frames to pass (wait, frames, key, type) simply answers a
+// few frames later. The game adds its own commands (state, console) with
+// addCommand. Nothing here knows the game.
+#include <functional>
+#include <istream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine.h"
+
+namespace engine {
+
+// Thrown by a command to answer {"ok":false,"error":message}; the run goes on.
+struct DriverError {
+    std::string message;
+};
+
+class Driver {
+public:
+    using Args = std::vector<std::string>;
+    // `args` are the blank-separated words after the command name; `rest` is the
+    // line after the name and one blank, verbatim (for texts, JSON and file names).
+    // Returns the answer's fields beside "ok":true; throw DriverError to fail.
+    using Command = std::function<nlohmann::json(const Args& args, const std::string& rest)>;
+    // A command that spans frames returns a Step. The driver calls it at once and
+    // then before each following frame, until it returns the answer's fields.
+    using Step = std::function<std::optional<nlohmann::json>()>;
+    using SteppedCommand = std::function<Step(const Args& args, const std::string& rest)>;
+
+    // Reads `in` and answers on `out`; both must outlive the driver. The built-in
+    // commands are registered here; the engine's backend takes the screenshots.
+    Driver(Engine& engine, std::istream& in, std::ostream& out);
+
+    // Adds a command, or replaces the one of that name.
+    void addCommand(const std::string& name, Command command);
+    void addSteppedCommand(const std::string& name, SteppedCommand command);
+
+    // Called before every frame: answers commands until one needs a frame to pass.
+    // False once input has ended, `quit` was read or the game has quit; a command
+    // still running then is answered with an error.
+    bool pump();
+    bool ended() const { return m_ended; }
+
+    // Whether a script line is a command. Blank lines, lines starting with `#`
+    // (comments) and lines starting with `?` (a scenario's expected answers) are not.
+    static bool isCommandLine(const std::string& line);
+
+private:
+    bool startLine(const std::string& line);  // false when the command is still running
+    bool stepPending();                        // false while the pending command runs on
+    void finish(const std::string& reason);
+    void answer(nlohmann::json fields);
+    void fail(const std::string& error);
+
+    Engine& m_engine;
+    std::istream& m_in;
+    std::ostream& m_out;
+    std::map<std::string, SteppedCommand> m_commands;
+    Step m_pending;  // the command that is waiting for frames, if any
+    bool m_ended = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// Commands that read or change the game's state: scenes, store, random draws,
+// the log and the audio record.
+#include <deque>
+
+#include "core/value_json.h"
+#include "driver/builtin_commands.h"
+#include "driver/command_args.h"
+
+namespace engine {
+
+namespace {
+
+void addSceneCommands(Driver& driver, Engine& engine) {
+    driver.addCommand("scene", [&engine](const Driver::Args& args, const std::string&) {
+        expectArgCount(args, 0, 0, "scene");
+        return nlohmann::json{{"scene", engine.scenes.currentName()}};
+    });
+    // As the game's own plain changes: no fade, and applied before the answer.
+    driver.addCommand("goto", [&engine](const Driver::Args& args, const std::string&) {
+        expectArgCount(args, 1, 1, "goto SCENE");
+        if (!engine.scenes.exists(args[0])) throw DriverError{"no scene named \"" + args[0] + "\""};
+        engine.scenes.gotoScene(args[0], 0);
+        engine.scenes.update();
+        return nlohmann::json{{"scene", engine.scenes.currentName()}};
+    });
+}
+
+void addStoreCommands(Driver& driver, Engine& engine) {
+    driver.addCommand("get", [&engine](const Driver::Args& args, const std::string&) {
+        expectArgCount(args, 1, 1, "get KEY");
+        return nlohmann::json{{"value", toJson(engine.store.get(args[0]))}};
+    });
+    driver.addCommand("set", [&engine](const Driver::Args& args, const std::string& rest) {
+        if (args.size() < 2) throw DriverError{"usage: set KEY JSON"};
+        auto [key, text] = splitFirstWord(rest);
+        nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+        if (value.is_discarded()) throw DriverError{"set: not valid JSON: " + text};
+        engine.store.set(key, fromJson(value));
+        return nlohmann::json::object();
+    });
+}
+
+}  // namespace
+
+void addStateCommands(Driver& driver, Engine& engine) {
+    addSceneCommands(driver, engine);
+    addStoreCommands(driver, engine);
+    driver.addCommand("rng", [&engine](const Driver::Args& args, const std::string&) {
+        std::deque<int> values;
+        for (const std::string& word : args) values.push_back(parseInt(word, "rng V1 V2 ..."));
+        engine.random.force(std::move(values));
+        return nlohmann::json{{"queued", engine.random.forcedCount()}};
+    });
+    driver.addCommand("log", [&engine](const Driver::Args& args, const std::string&) {
+        expectArgCount(args, 0, 0, "log");
+        return nlohmann::json{{"lines", engine.log.takeRecent()}};
+    });
+    driver.addCommand("audio", [&engine](const Driver::Args& args, const std::string&) {
+        expectArgCount(args, 0, 0, "audio");
+        const auto& music = engine.audio.music();
+        return nlohmann::json{{"music", music ? nlohmann::json(*music) : nlohmann::json()},
+                              {"volume", roundedNumber(engine.audio.musicVolume())},
+                              {"sounds", engine.audio.takeSounds()}};
+    });
+}
+
+}  // namespace engine
