@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine.h"
 #include "frontend/i18n_dict.h"
 
@@ -20,6 +22,8 @@ struct GameSettings {
 };
 
 struct GameContext {
+    GameContext(engine::Engine& e, TextConsole& c, GameSettings s) : engine(e), console(c), settings(std::move(s)) {}
+
     engine::Engine& engine;
     TextConsole& console;
     GameSettings settings;
@@ -27,6 +31,8 @@ struct GameContext {
     // The journey's resume operation; the console's fast message calls it on
     // Continue. Unset until the journey is loaded.
     std::function<void(bool paused)> setGamePausedState;
+    // Adds the journey's values to the driver's `state` answer while it is shown.
+    std::function<void(nlohmann::json& state)> journeyState;
 
     // Program-wide values outside the store. `pace` is the caravan's pace inside
     // the journey (the design's global `speed`), not the speed factor.

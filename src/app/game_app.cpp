@@ -1,0 +1,33 @@
+#include "app/game_app.h"
+
+#include "app/scene_catalogue.h"
+#include "app/start_up.h"
+#include "console/console_state.h"
+
+namespace quill {
+
+GameApp::GameApp(engine::Backend& backend, engine::Paths paths, GameSettings settings)
+    : m_engine(backend, std::move(paths)), m_console(m_engine), m_context(m_engine, m_console, std::move(settings)) {
+    m_console.connect(m_context);
+}
+
+void GameApp::start(std::optional<std::uint32_t> seed) {
+    registerScenes(m_context);
+    startUp(m_engine, seed);
+}
+
+void GameApp::addDriverCommands(engine::Driver& driver) {
+    driver.addCommand("state", [this](const engine::Driver::Args&, const std::string&) {
+        nlohmann::json s;
+        s["pace"] = m_context.pace;
+        s["gamePaused"] = m_context.gamePaused;
+        s["gameover"] = m_context.gameover;
+        if (m_context.journeyState) m_context.journeyState(s);
+        return s;
+    });
+    driver.addCommand("console", [this](const engine::Driver::Args&, const std::string&) {
+        return consoleState(m_console);
+    });
+}
+
+}  // namespace quill

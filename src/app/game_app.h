@@ -1,0 +1,37 @@
+#pragma once
+// The whole game over one backend: the engine, the console, the context and the
+// scenes. main() makes one; tests and benchmarks make their own.
+#include <cstdint>
+#include <optional>
+
+#include "app/game_context.h"
+#include "backend/backend.h"
+#include "console/text_console.h"
+#include "driver/driver.h"
+#include "engine.h"
+
+namespace quill {
+
+class GameApp {
+public:
+    GameApp(engine::Backend& backend, engine::Paths paths, GameSettings settings = {});
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Registers the scenes and runs the start-up sequence (the title comes up on
+    // the first frame).
+    void start(std::optional<std::uint32_t> seed);
+    // The game's own driver commands: `state` and `console`.
+    void addDriverCommands(engine::Driver& driver);
+
+    engine::Engine& engine() { return m_engine; }
+    GameContext& context() { return m_context; }
+    TextConsole& console() { return m_console; }
+
+private:
+    engine::Engine m_engine;
+    TextConsole m_console;
+    GameContext m_context;
+};
+
+}  // namespace quill

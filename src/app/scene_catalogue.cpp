@@ -1,0 +1,28 @@
+#include "app/scene_catalogue.h"
+
+#include "frontend/choose_difficulty_scene.h"
+#include "frontend/game_over_scene.h"
+#include "frontend/language_menu_scene.h"
+#include "frontend/settings_menu_scene.h"
+#include "frontend/story_choice_scene.h"
+#include "frontend/title_scene.h"
+
+namespace quill {
+
+namespace {
+template <class S>
+void add(GameContext& game, const char* name) {
+    game.engine.scenes.registerScene(name, [&game] { return std::make_unique<S>(game); });
+}
+}  // namespace
+
+void registerScenes(GameContext& game) {
+    add<TitleScene>(game, "title");
+    add<LanguageMenuScene>(game, "menu");
+    add<SettingsMenuScene>(game, "SettingsMenu");
+    add<ChooseDifficultyScene>(game, "chooseDifficulty");
+    add<StoryChoiceScene>(game, "sotryOrSkipStory");
+    add<GameOverScene>(game, "GameOver");
+}
+
+}  // namespace quill

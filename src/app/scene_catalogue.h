@@ -1,0 +1,9 @@
+#pragma once
+#include "app/game_context.h"
+
+namespace quill {
+
+// Registers every scene of the game under its name.
+void registerScenes(GameContext& game);
+
+}  // namespace quill
