@@ -28,8 +28,9 @@ def _leg(x, y, side, phase):
     """A leg from its root under the body to the hoof. Legs are drawn before
     the body, so a hoof shows only when it reaches ahead of the chest or
     behind the rump: that coming and going is the gallop seen from above."""
-    reach = 12.0 * math.cos(2 * math.pi * phase)
-    fx, fy = x + side * 1.6, y - reach
+    reach = 13.0 * math.cos(2 * math.pi * phase)
+    # legs splay a little outwards as they reach, so they show beside the body
+    fx, fy = x + side * (1.0 + 2.6 * abs(math.cos(2 * math.pi * phase))), y - reach
     line = f'M{x:.2f} {y:.2f} L{fx:.2f} {fy:.2f}'
     return (f'<path d="{line}" stroke="{INK}" stroke-width="4.6" stroke-linecap="round"/>'
             f'<path d="{line}" stroke="{UNICORN_SHADE}" stroke-width="2.6" stroke-linecap="round"/>'
@@ -76,7 +77,7 @@ def unicorn(cx, phase):
     chest = 26 - surge
     poll = 18 - nod - surge
     legs = "".join(
-        _leg(cx + side * 5.2, (chest + 6 if kind == "fore" else chest + 22), side,
+        _leg(cx + side * 5.6, (chest + 7 if kind == "fore" else chest + 21), side,
              phase + offset)
         for kind, side, offset in LEGS)
     tail_d = (f'M{cx} {chest + 29} Q{cx + tail * 0.5:.2f} {chest + 32} '
@@ -134,7 +135,7 @@ def harness():
     """The pole between the pair, the yoke across their necks, and the traces
     from the collars back to the wagon's front corners."""
     return (
-        f'<path d="M50 64 V27" stroke="{WOOD_DARK}" stroke-width="3" stroke-linecap="round"/>'
+        f'<path d="M50 60 V27" stroke="{WOOD_DARK}" stroke-width="3" stroke-linecap="round"/>'
         f'<path d="M27 64 L26 40 M73 64 L74 40" stroke="{STRAP}" stroke-width="1.4"/>')
 
 

@@ -41,10 +41,10 @@ def bow(fg, dx=0, dy=0):
             f'<path d="M112 84 Q124 100 112 116" fill="none" stroke="{WOOD_LIGHT}" '
             f'stroke-width="12" stroke-linecap="round"/>'
             # arrow: shaft, head, fletching
-            f'<path d="M54 100 H152" stroke="{fg}" stroke-width="8" stroke-linecap="round"/>'
-            f'<path d="M148 84 L182 100 L148 116 Z" fill="{fg}" stroke="{fg}" stroke-width="3" '
+            f'<path d="M50 100 H148" stroke="{fg}" stroke-width="8" stroke-linecap="round"/>'
+            f'<path d="M144 84 L176 100 L144 116 Z" fill="{fg}" stroke="{fg}" stroke-width="3" '
             f'stroke-linejoin="round"/>'
-            f'<path d="M44 86 L64 100 L44 114 M56 86 L76 100 L56 114" fill="none" '
+            f'<path d="M40 86 L60 100 L40 114 M52 86 L72 100 L52 114" fill="none" '
             f'stroke="{fg}" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"/>'
             '</g>')
 

@@ -142,11 +142,11 @@ oKpPPPPPPPpppK..
 GHOST_LEFT = mirrored(GHOST_RIGHT)
 
 GHOST_KEY = {
-    "K": rgba("#2a2440", 200),     # edge: dark but not solid
-    "o": rgba("#2a2440", 90),      # wisps of the edge
-    "W": rgba("#ffffff", 235),
-    "P": rgba("#e4e8f6", 190),     # body: pale, see-through
-    "p": rgba("#a8b0d0", 150),     # shade towards the trailing edge
+    "K": rgba("#2e2850", 215),     # edge: dark but not solid
+    "o": rgba("#2e2850", 80),      # wisps of the edge
+    "W": rgba("#ffffff", 250),
+    "P": rgba("#f2f4ff", 228),     # body: pale, a little see-through
+    "p": rgba("#bcc4e8", 165),     # the trailing edge, more see-through
 }
 
 SPRITES = {
