@@ -21,12 +21,12 @@ def make(path, work):
         low, _, _ = body.step(white(), 180)
         amp = envelope(t, 0.09, 0.35, SECONDS)
         # Crackle: sparse pops that thicken as the flame trails off.
-        density = 0.0008 + 0.004 * min(1.0, t / 0.5)
+        density = 0.0015 + 0.006 * min(1.0, t / 0.5)
         if crackleDice.random() < density:
             crackle += crackleDice.uniform(0.4, 1.0) * crackleDice.choice((-1, 1))
-        crackle *= 0.82
+        crackle *= 0.93
         _, _, pop = crackleHp.step(crackle, 1500)
-        sample = 0.9 * band * amp + 1.4 * low * amp + 0.9 * pop * envelope(t, 0.02, 0.6, SECONDS)
+        sample = 0.9 * band * amp + 1.4 * low * amp + 2.2 * pop * envelope(t, 0.02, 0.7, SECONDS)
         pan = 0.5 + 0.4 * math.sin(math.pi * (min(t, 0.8) / 0.8 - 0.5))
         left.append(sample * math.cos(pan * math.pi / 2))
         right.append(sample * math.sin(pan * math.pi / 2))

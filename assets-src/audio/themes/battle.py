@@ -25,7 +25,7 @@ def _ostinato(strings, low, chords):
         root = bassNote(symbol, 50)
         for i in range(int(beats * 2)):
             accent = 16 if i % 4 == 0 else 0
-            strings.note(beat + i * 0.5, 0.35, root + figure[i % 8], 72 + accent)
+            strings.note(beat + i * 0.5, 0.35, root + figure[i % 8], 86 + accent)
             low.note(beat + i * 0.5, 0.4, bassNote(symbol, 38), 74 + accent)
 
 
@@ -72,11 +72,11 @@ def _taikoAndTimpani(taiko, timpani, chords, score):
 def build():
     score = Score("Battle", bpm=140, bars=32, keySharps=-1, minor=True, seed=43)
     chords = progression(score, OSTINATO + THEME_BARS + THEME2_BARS + BRIDGE + OSTINATO)
-    strings = score.part("strings", 48, volume=96, pan=80, reverb=40)
-    tremolo = score.part("tremolo strings", 44, volume=76, pan=90, reverb=55)
+    strings = score.part("strings", 48, volume=127, pan=80, reverb=40)
+    tremolo = score.part("tremolo strings", 44, volume=100, pan=90, reverb=55)
     low = score.part("cellos and basses", 42, volume=100, pan=70, reverb=35)
-    horns = score.part("horns", 60, volume=104, pan=50, reverb=55)
-    trombones = score.part("trombones", 57, volume=100, pan=40, reverb=45)
+    horns = score.part("horns", 60, volume=96, pan=50, reverb=55)
+    trombones = score.part("trombones", 57, volume=90, pan=40, reverb=45)
     trumpets = score.part("trumpets", 56, volume=82, pan=60, reverb=55)
     tuba = score.part("tuba", 58, volume=96, pan=64, reverb=35)
     taiko = score.part("taiko", 116, volume=108, pan=64, reverb=40)

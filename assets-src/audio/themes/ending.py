@@ -23,8 +23,8 @@ def _cymbal(kit, score, bars):
     for bar in bars:
         start = score.bar(bar) + 2
         for i in range(16):
-            kit.note(start + i * 0.125, 0.1, 51, 30 + i * 3)
-        kit.note(start + 2, 2, 57, 72)
+            kit.note(start + i * 0.125, 0.1, 51, 44 + i * 4)
+        kit.note(start + 2, 2, 57, 90)
 
 
 def build():
@@ -39,9 +39,9 @@ def build():
     brass = score.part("low brass", 57, volume=70, pan=60, reverb=70)
     cello = score.part("cellos", 42, volume=92, pan=76, reverb=60)
     basses = score.part("basses", 43, volume=80, pan=84, reverb=60)
-    timpani = score.part("timpani", 47, volume=100, pan=60, reverb=60)
-    glock = score.part("glockenspiel", 9, volume=60, pan=30, reverb=90)
-    kit = score.drums(volume=80, reverb=70)
+    timpani = score.part("timpani", 47, volume=120, pan=60, reverb=60)
+    glock = score.part("glockenspiel", 9, volume=112, pan=30, reverb=90)
+    kit = score.drums(volume=110, reverb=70)
 
     harpTriplets(harp, chords, velocity=64)
     pad(choir, only(chords, 3, 23), 57, 74, velocity=58)
@@ -61,7 +61,7 @@ def build():
     _cymbal(kit, score, (10, 18))
     for bar, notes in ((22, ("D6", "F#6", "A6")), (23, ("A6", "D7"))):
         for i, name in enumerate(notes):
-            glock.note(score.bar(bar) + i, 1.5, name, 62)
+            glock.note(score.bar(bar) + i, 1.5, name, 88)
     choir.swell(score.bar(21), 12, 127, 100)
     choir.swell(0, 8, 100, 127)
     return score

@@ -78,7 +78,7 @@ def build():
     oboe = score.part("oboe", 68, volume=86, pan=76, reverb=60)
     guitar = score.part("guitar", 24, volume=92, pan=44, reverb=45)
     pizz = score.part("pizzicato", 45, volume=84, pan=86, reverb=50)
-    bass = score.part("bass", 32, volume=96, pan=64, reverb=25)
+    bass = score.part("bass", 32, volume=84, pan=64, reverb=25)
     strings = score.part("strings", 49, volume=58, pan=70, reverb=70)
     drums = score.drums(volume=92, reverb=25)
 

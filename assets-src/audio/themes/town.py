@@ -84,11 +84,11 @@ def _percussion(drums, score, bars):
 def build():
     score = Score("Town dance", bpm=150, bars=40, beatsPerBar=3, keySharps=2, seed=31)
     chords = progression(score, A_BARS + A_BARS + B_BARS + B2_BARS + A_BARS)
-    recorder = score.part("recorder", 74, volume=104, pan=58, reverb=50)
+    recorder = score.part("recorder", 74, volume=94, pan=58, reverb=50)
     recorder2 = score.part("second recorder", 74, volume=80, pan=84, reverb=55)
-    lute = score.part("lute", 24, volume=104, pan=40, reverb=40, chorus=30)
+    lute = score.part("lute", 24, volume=116, pan=40, reverb=40, chorus=30)
     bass = score.part("bass", 42, volume=82, pan=70, reverb=35)
-    dulcimer = score.part("dulcimer", 15, volume=70, pan=30, reverb=60)
+    dulcimer = score.part("dulcimer", 15, volume=118, pan=30, reverb=60)
     drums = score.drums(volume=88, reverb=30)
 
     for first, last in ((1, 16), (33, 40)):
@@ -100,7 +100,7 @@ def build():
     recorder2.line(score.bar(9), _thirdBelow(TUNE_A2), velocity=70)
     recorder.line(score.bar(17), TUNE_B, velocity=86)
     recorder.line(score.bar(25), TUNE_B2, velocity=90)
-    dulcimer.line(score.bar(25), TUNE_B2, velocity=58, transpose=-12)
+    dulcimer.line(score.bar(25), TUNE_B2, velocity=84, transpose=-12)
     recorder.line(score.bar(33), TUNE_A2, velocity=88)
     recorder2.line(score.bar(33), _thirdBelow(TUNE_A2), velocity=72)
     return score
