@@ -1,0 +1,138 @@
+"""Goblin ambushes on the road, and the two endings of the journey."""
+import math
+import random
+
+from canvas import Canvas, mix, rgb
+from creatures import campfire, caravan, crown, goblin, unicorn
+from figures import figure, silhouette
+from palette import INK
+from scenery import (clouds, ground, light_rays, moon, peak, pine, range_band, road, round_tree, stars,
+                     water)
+
+
+def angry_goblin1():
+    """Forest road at dusk: the goblin bars the way, the knight steps up."""
+    cv = Canvas(1000, 800, seed=141)
+    cv.vgradient([(0, "#2a1e3e"), (0.5, "#8a4a5e"), (0.8, "#e08a5a"), (1, "#f2b85e")])
+    range_band(cv, 430, 40, "#4a3050", 2, shade="#3a2440")
+    for i in range(22):
+        pine(cv, i * 48 + (i % 3) * 9, 520 + (i % 2) * 14, 180 + (i * 37 % 70), "#20182a")
+    ground(cv, 520, [(0, "#3a2a2a"), (1, "#1a1214")])
+    road(cv, [(430, 520), (300, 650), (120, 810)], [(570, 520), (720, 650), (900, 810)], "#7a5a46")
+    for i in range(10):
+        pine(cv, -30 + i * 30 if i < 5 else 860 + (i - 5) * 40, 640 + (i % 3) * 50, 260, "#120c16")
+    caravan(cv, 250, 560, 90, 1)
+    unicorn(cv, 380, 560, 85, 1)
+    goblin(cv, 650, 700, 330, -1, pose="club")
+    figure(cv, "lily", 400, 760, 380, facing=1, pose="raise")
+    figure(cv, "lilac", 230, 780, 330, facing=1, pose="cast")
+    cv.paper(0.05)
+    cv.vignette(0.5)
+    return cv
+
+
+def angry_goblin2():
+    """A mountain pass under a red sky; the goblin screams from a boulder."""
+    cv = Canvas(1000, 800, seed=151)
+    cv.vgradient([(0, "#3a0e1a"), (0.4, "#8a1e2a"), (0.75, "#e0603a"), (1, "#f2a040")])
+    cv.glow(200, 420, 160, "#ffd080", 0.9)
+    cv.ellipse(200, 420, 60, 60, "#ffd890")
+    peak(cv, 150, 250, 260, 620, "#4a1e28", "#6a2e36", seed=7)
+    peak(cv, 820, 180, 320, 620, "#3a1620", "#5a2630", seed=8)
+    ground(cv, 600, [(0, "#4a2426"), (1, "#1e0e10")])
+    # the boulder the goblin stands on
+    cv.poly([(520, 810), (560, 620), (640, 560), (800, 570), (880, 640), (930, 810)], "#4a3438", INK, 2.5)
+    cv.poly([(640, 560), (800, 570), (880, 640), (760, 620), (650, 610)], "#6a4a4e", None)
+    road(cv, [(330, 600), (240, 700), (100, 810)], [(420, 600), (430, 700), (470, 810)], "#6a4436")
+    goblin(cv, 730, 580, 320, -1, pose="club")
+    figure(cv, "viera", 300, 770, 360, facing=1, pose="both_up", glow=True)
+    figure(cv, "lily", 140, 800, 380, facing=1, pose="raise")
+    cv.paper(0.05)
+    cv.vignette(0.5)
+    return cv
+
+
+def angry_goblin3():
+    """Night ambush at the camp: red eyes and a torch out of the bushes."""
+    cv = Canvas(1000, 800, seed=161)
+    cv.vgradient([(0, "#0e0f24"), (0.6, "#1e2448"), (1, "#2a2a4e")])
+    stars(cv, 200, 420, seed=9)
+    moon(cv, 160, 110, 36, halo="#9fb0e8")
+    range_band(cv, 420, 30, "#161a36", 5)
+    ground(cv, 500, [(0, "#1e1a2a"), (1, "#0e0c16")])
+    for i in range(12):
+        round_tree(cv, i * 90 + 20, 520, 170 + (i % 3) * 30, "#141428", "#1e2040", seed=i)
+    caravan(cv, 230, 600, 140, 1, lit=False)
+    campfire(cv, 470, 690, 60)
+    # the goblin bursts from the bushes on the right with a torch
+    for x, y in ((760, 640), (860, 660), (960, 630), (680, 690)):
+        cv.ellipse(x, y, 90, 55, "#141a20", INK, 1.5)
+    goblin(cv, 770, 720, 340, -1, pose="claw")
+    cv.glow(880, 380, 120, "#ff8a2a", 0.9)
+    cv.line([(820, 470), (880, 390)], "#5a3520", 9)
+    cv.poly([(865, 395), (880, 340), (895, 395)], "#ffb040", INK, 1.2)
+    silhouette(cv, "rose", 380, 760, 300, "#120e20", 1, pose="hold", harp=False)
+    figure(cv, "iris", 560, 780, 330, facing=1, pose="cast")
+    cv.paper(0.05)
+    cv.vignette(0.45)
+    return cv
+
+
+def crown_of_eternity():
+    """Dawn beyond the tundra: the Crown on its altar, all five together."""
+    cv = Canvas(1000, 800, seed=171)
+    cv.vgradient([(0, "#26336a"), (0.4, "#9a7aa8"), (0.7, "#f2c0a0"), (1, "#fff0d0")])
+    light_rays(cv, 500, 300, "#fff3c0", count=16, spread=(180, 360), length=800, alpha=60, width=0.06)
+    range_band(cv, 470, 40, "#b8c8e0", 3, shade="#dfe9f2", outline=INK)
+    ground(cv, 560, [(0, "#eef4fa"), (1, "#b8c8dc")])
+    # stone altar on stairs
+    for k, w in enumerate((320, 260, 200)):
+        y = 600 - k * 34
+        cv.rect(500 - w / 2, y - 34, 500 + w / 2, y, mix("#c8c0d8", "#8a8494", k * 0.2), INK, 2)
+    cv.rect(450, 420, 550, 498, "#d8d0e4", INK, 2)
+    cv.rect(430, 408, 570, 422, "#e8e0f0", INK, 2)
+    crown(cv, 500, 400, 130)
+    for who, x, f, pose in (("rose", 140, 1, "harp"), ("lily", 270, 1, "raise"), ("iris", 500, 1, "both_up"),
+                            ("lilac", 730, -1, "cast"), ("viera", 860, -1, "both_up")):
+        kw = {"glow": False} if who == "viera" else {}
+        y = 790 if who != "iris" else 800
+        figure(cv, who, x, y, 300 if who != "iris" else 250, facing=f, pose=pose, **kw)
+    cv.paper(0.05)
+    cv.vignette(0.4)
+    return cv
+
+
+def alt_ending():
+    """A slow life on the beach of the south-eastern peninsula at sunset."""
+    cv = Canvas(1000, 800, seed=181)
+    cv.vgradient([(0, "#3a3a7e"), (0.45, "#d9776b"), (0.7, "#f2b85e"), (1, "#ffe0a0")], (0, 0, 1000, 470))
+    cv.glow(620, 450, 260, "#ffd080", 0.9)
+    cv.ellipse(620, 450, 70, 70, "#ffe6a0")
+    clouds(cv, 160, "#f0a0a0", 150, seed=3, count=5, scale=1.1, blur=8)
+    water(cv, 470, 620, [(0, "#f2b85e"), (0.3, "#d9776b"), (1, "#2f7f86")], glints=110, glint_x=620)
+    cv.poly([(-10, 810), (-10, 600), (300, 615), (700, 630), (1010, 650), (1010, 810)], "#f0d8a0", INK, 1.5)
+    cv.vgradient([(0, "#e8c88a"), (1, "#b08a58")], (0, 690, 1000, 800))
+    for x, h, lean in ((120, 430, 0.25), (210, 360, 0.1), (900, 400, -0.2)):
+        _palm(cv, x, 680, h, lean)
+    # a hammock between two palms and a beach chair with Iris, a drink beside
+    cv.line([(140, 560), (215, 600), (240, 590)], INK, 2)
+    cv.poly([(420, 720), (470, 620), (500, 625), (470, 720)], "#c4507a", INK, 2)
+    figure(cv, "iris", 530, 760, 300, facing=-1, pose="relax")
+    cv.rect(600, 700, 640, 760, "#a87446", INK, 1.5)
+    cv.poly([(608, 700), (616, 670), (628, 670), (632, 700)], "#ffb0c0", INK, 1)
+    cv.line([(624, 670), (634, 650)], INK, 1.5)
+    cv.paper(0.05)
+    cv.vignette(0.4)
+    return cv
+
+
+def _palm(cv, x, base, h, lean):
+    top = (x + lean * h, base - h)
+    pts = [(x + lean * h * (t ** 1.5), base - h * t) for t in [i / 10 for i in range(11)]]
+    cv.line(pts, INK, h * 0.06 + 3)
+    cv.line(pts, "#6a4428", h * 0.06)
+    for k in range(7):
+        a = math.radians(-170 + k * 28)
+        ex, ey = top[0] + math.cos(a) * h * 0.4, top[1] + math.sin(a) * h * 0.2 + h * 0.12
+        mx, my = (top[0] + ex) / 2, min(top[1], ey) - h * 0.06
+        cv.poly([top, (mx, my - 10), (ex, ey), (mx, my + 12)], "#2f4a2c", INK, 1.5)
