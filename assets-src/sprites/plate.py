@@ -38,9 +38,3 @@ def plate(w, h, rim="gold", uid="p", radius=None, rim_width=None):
         f'rx="{max(r - rw, 2)}" fill="none" stroke="#ffffff" stroke-opacity="0.18" '
         f'stroke-width="{max(rw * 0.25, 1)}"/>')
 
-
-def pictogram_shadow(body, dx=3, dy=4):
-    """The pictogram again, dark and offset down-right, under the white one,
-    so the white shape stands off the plate."""
-    return (f'<g transform="translate({dx} {dy})" opacity="0.55" '
-            f'style="filter:none">{body}</g>')
