@@ -87,7 +87,7 @@ def report(results, outDir, work):
         elif seconds > MAX_EFFECT_SECONDS:
             problems.append("long")
         ok = ok and not problems
-        print("%-22s %8.2f %8d %8.1f %7.1f %7.1f %6.2f %s" % (
-            name, seconds, size // 1000, mp3Peak, head, tail, step,
-            ", ".join(problems) or "ok"))
+        seamColumns = "%7.1f %7.1f %6.2f" % (head, tail, step) if isLoop else "%7s %7s %6s" % ("-", "-", "-")
+        print("%-22s %8.2f %8d %8.1f %s %s" % (
+            name, seconds, size // 1000, mp3Peak, seamColumns, ", ".join(problems) or "ok"))
     return ok

@@ -14,7 +14,8 @@ FLOAT = ["-e", "floating-point", "-b", "32"]
 
 def run(args):
     if args[0] == "sox":
-        args = ["sox", "-V1"] + args[1:]
+        # -R: repeatable dither, so an unchanged score rebuilds to the same bytes.
+        args = ["sox", "-V1", "-R"] + args[1:]
     subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
 
 
