@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "console/console_fixture.h"
+#include "console/console_rows.h"
+
+namespace quill {
+namespace {
+
+using consoletest::ConsoleFixture;
+using consoletest::japaneseRow;
+using consoletest::latinRow;
+
+// Cells of row 1 written so far in the Latin layout (the rows start blank).
+int writtenCells(const std::string& row) {
+    const auto last = row.find_last_not_of(' ');
+    return last == std::string::npos ? 0 : int(last) + 1;
+}
+
+struct SpeedCase {
+    std::string name;
+    engine::Value speed;
+    double expectedPeriodMs;
+};
+
+class CharacterPeriod : public ConsoleFixture, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(CharacterPeriod, DelayIsMultipliedBySpeed) {
+    engine.store.set("speed", GetParam().speed);
+    openConsole("EN");
+    slowPrint("abcdef..", 50, {});
+    const double start = engine.clock.now();
+    std::vector<double> appeared;
+    int cells = 0;
+    while (appeared.size() < 3 && engine.clock.now() - start < 1000) {
+        frame();
+        if (writtenCells(row(1)) > cells) {
+            cells = writtenCells(row(1));
+            appeared.push_back(engine.clock.now() - start);
+        }
+    }
+    ASSERT_EQ(appeared.size(), 3u);
+    const double period = GetParam().expectedPeriodMs;
+    EXPECT_NEAR(appeared[0], period, engine::frameMs);
+    EXPECT_NEAR(appeared[2] - appeared[0], 2 * period, engine::frameMs);
+    EXPECT_EQ(cells, 3);  // one character per tick, even when a frame holds a tick
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CharacterPeriod,
+                         ::testing::Values(SpeedCase{"DefaultNumberOne", engine::Value(1), 50},
+                                           SpeedCase{"TextOne", engine::Value("1"), 50},
+                                           SpeedCase{"TextTwo", engine::Value("2"), 100},
+                                           SpeedCase{"NumberTwo", engine::Value(2), 100}),
+                         [](const ::testing::TestParamInfo<SpeedCase>& info) { return info.param.name; });
+
+TEST_F(ConsoleFixture, SlowPrintShowsTheControlAndTagsItsTimer) {
+    openConsole("EN");
+    console.disableContinueButton();
+    slowPrint("abcdef..", 50, {});
+    EXPECT_TRUE(console.view().continueVisible());
+    runFor(60);
+    EXPECT_EQ(row(1), latinRow("a"));
+    engine.timers.cancelTag("charTimer");
+    runFor(500);
+    EXPECT_EQ(row(1), latinRow("a"));
+}
+
+class FastForward : public ConsoleFixture, public ::testing::WithParamInterface<engine::Value> {};
+
+TEST_P(FastForward, ContinueWhilePrintingShowsTheRestAtOneMillisecond) {
+    engine.store.set("speed", GetParam());
+    openConsole("EN");
+    int calls = 0;
+    const std::string text = std::string(30, 'x') + std::string(30, 'y') + "..";  // wraps to row 2
+    slowPrint(text, 200, [&] { ++calls; });
+    while (!console.printing()) frame();
+    tapContinue();
+    frame();
+    EXPECT_GE(writtenCells(row(1)), 1 + 15);  // about 16 ticks in one frame of 16.7 ms
+    runFor(100);
+    EXPECT_EQ(row(1), std::string(30, 'x') + std::string(10, 'y'));
+    EXPECT_EQ(row(2), latinRow(std::string(20, 'y') + "."));
+    EXPECT_FALSE(console.printing());
+    EXPECT_FALSE(console.charTimerRunning());
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(console.view().continueVisible());
+    tapContinue();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(console.view().continueVisible());  // onContinue decides what comes next
+}
+
+INSTANTIATE_TEST_SUITE_P(WhateverSpeed, FastForward, ::testing::Values(engine::Value(1), engine::Value("2")));
+
+TEST_F(ConsoleFixture, EmptyQueueCallsOnContinueOnTheFirstTap) {
+    openConsole("EN");
+    int calls = 0;
+    slowPrint("", 50, [&] { ++calls; });
+    tapContinue();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(console.charTimerRunning());
+    runFor(200);
+    EXPECT_EQ(row(1), latinRow(""));
+}
+
+TEST_F(ConsoleFixture, TapWithoutOnContinueCallsNothing) {
+    openConsole("EN");
+    slowPrint("ab", 50, {});
+    runFor(200);
+    tapContinue();
+    EXPECT_EQ(row(1), latinRow("a"));
+}
+
+// onContinue starts the next print, the pattern every telling scene follows.
+TEST_F(ConsoleFixture, OnContinueChainsTheNextSlowPrint) {
+    openConsole("EN");
+    int finished = 0;
+    slowPrint("First..", 50, [&] {
+        console.CLS();
+        slowPrint("Second..", 50, [&] { ++finished; });
+    });
+    runFor(1000);
+    EXPECT_EQ(row(1), latinRow("First."));
+    tapContinue();
+    runFor(1000);
+    EXPECT_EQ(row(1), latinRow("Second."));
+    EXPECT_EQ(finished, 0);
+    tapContinue();
+    EXPECT_EQ(finished, 1);
+}
+
+// A tap after SLOWPRINT but before its first written character, once the last
+// print has ended: the printing flag is still clear, so the new text is skipped.
+TEST_F(ConsoleFixture, EarlyContinueSkipsTheNewText) {
+    openConsole("EN");
+    int skipped = 0;
+    slowPrint("Hi..", 50, [&] {
+        console.CLS();
+        slowPrint("^^Skipped..", 50, [&] { ++skipped; });
+    });
+    runFor(500);
+    tapContinue();
+    runFor(110);  // two ticks: both leading marks taken, nothing written
+    EXPECT_EQ(console.grid().cursorRow(), 3);
+    tapContinue();
+    EXPECT_EQ(skipped, 1);
+    EXPECT_FALSE(console.charTimerRunning());
+    runFor(1000);
+    for (int i = 1; i <= 14; ++i) EXPECT_EQ(row(i), latinRow("")) << i;
+}
+
+TEST_F(ConsoleFixture, ClsDuringSlowPrintGoesOnFromTheTopLeft) {
+    openConsole("EN");
+    slowPrint("^abcdef..", 50, {});
+    runFor(200);  // "^", "a", "b", "c"
+    EXPECT_EQ(row(2), latinRow("abc"));
+    console.CLS();
+    EXPECT_EQ(row(2), latinRow(""));
+    runFor(50);
+    EXPECT_EQ(row(1), latinRow("d"));
+    runFor(1000);
+    EXPECT_EQ(row(1), latinRow("def."));
+}
+
+TEST_F(ConsoleFixture, JapaneseSlowPrintConvertsAndFillsFullWidthCells) {
+    openConsole("JP");
+    slowPrint("金 3000^次。。", 50, {});
+    runFor(2000);
+    EXPECT_EQ(row(1), japaneseRow("金　３０００", 6));
+    EXPECT_EQ(row(2), japaneseRow("次。", 2));
+}
+
+struct FastCase {
+    std::string name, code, text;
+    std::vector<std::string> firstRows;
+};
+
+class PrintFast : public ConsoleFixture, public ::testing::WithParamInterface<FastCase> {};
+
+TEST_P(PrintFast, ShowsTheWholeTextAtOnce) {
+    const auto& c = GetParam();
+    openConsole(c.code);
+    console.disableContinueButton();
+    console.PRINTFAST(c.text);
+    const std::string blank = console.layout().blankRow();
+    for (int i = 1; i <= 14; ++i)
+        EXPECT_EQ(row(i), std::size_t(i) <= c.firstRows.size() ? c.firstRows[std::size_t(i - 1)] : blank) << i;
+    EXPECT_FALSE(console.printing());
+    EXPECT_TRUE(console.view().continueVisible());
+    EXPECT_TRUE(console.slowPrint().fastMessage());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintFast,
+    ::testing::Values(FastCase{"FinalCharacterShown", "EN", "Elven Town.", {latinRow("Elven Town.")}},
+                      FastCase{"FinalMarkBreaks", "EN", "Elven Town.^", {latinRow("Elven Town.")}},
+                      FastCase{"LineFeedBreaks", "EN", "Quick\nmessage.", {latinRow("Quick"), latinRow("message.")}},
+                      FastCase{"DoubleMarkLeavesAnEmptyRow", "EN", "a^^b", {latinRow("a"), latinRow(""), latinRow("b")}},
+                      FastCase{"Wraps", "EN", std::string(45, 'w'), {std::string(40, 'w'), latinRow("wwwww")}},
+                      FastCase{"JapaneseConverts", "JP", "金 3000", {japaneseRow("金　３０００", 6)}}),
+    [](const ::testing::TestParamInfo<FastCase>& info) { return info.param.name; });
+
+TEST_F(ConsoleFixture, FastMarkLastsUntilTheNextContinueWhichResumesTheJourney) {
+    std::vector<bool> resumed;
+    context.setGamePausedState = [&](bool paused) { resumed.push_back(paused); };
+    openConsole("EN");
+    console.PRINTFAST("Elven Town.");
+    int calls = 0;
+    slowPrint("Meanwhile a long text..", 50, [&] { ++calls; });  // a slow print in between
+    runFor(100);
+    ASSERT_TRUE(console.printing());
+    tapContinue();
+    EXPECT_EQ(resumed, std::vector<bool>{false});
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(console.view().continueVisible());
+    EXPECT_FALSE(console.view().textVisible());
+    EXPECT_FALSE(console.slowPrint().fastMessage());
+    // Not a fast-forward: the slow print keeps its own pace.
+    const int before = writtenCells(row(1));  // the slow print writes on after "Elven Town."
+    runFor(50);
+    EXPECT_EQ(writtenCells(row(1)), before + 1);
+}
+
+TEST_F(ConsoleFixture, FastMessageContinueWithoutTheJourneyResumesNothing) {
+    openConsole("EN");
+    console.PRINTFAST("Hello.");
+    tapContinue();
+    EXPECT_FALSE(console.view().continueVisible());
+    EXPECT_FALSE(console.view().textVisible());
+}
+
+TEST(TextConsoleLifetime, DestroyedConsoleRunsNoTimerOrTap) {
+    consoletest::FakeBackend backend;
+    engine::Engine engine{backend, engine::Paths("resources", "documents")};
+    engine.log.setEcho(false);
+    engine::Group& view = *engine.stage.newGroup(engine.stage.sceneLayer());
+    auto console = std::make_unique<TextConsole>(engine);
+    console->initTextScreen(&view, "EN");
+    console->CLS();
+    int calls = 0;
+    console->SLOWPRINT(50, "abc..", [&] { ++calls; });
+    engine::TextLabel* control = console->view().continueControl().get();
+    float x = 0, y = 0;
+    control->contentPosition(x, y);
+    console.reset();
+    for (int i = 0; i < 30; ++i) engine.advanceFrame(engine::frameMs);
+    engine.input.tap(x, y);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(engine.timers.pending(), 0u);
+}
+
+}  // namespace
+}  // namespace quill
