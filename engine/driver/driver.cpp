@@ -124,8 +124,6 @@ void Driver::finish(const std::string& reason) {
         fail(reason);
     }
     m_ended = true;
-    // A windowed loop may watch only the engine; it must stop with the script.
-    m_engine.system.requestQuit();
 }
 
 void Driver::answer(nlohmann::json fields) {
