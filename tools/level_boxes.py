@@ -7,6 +7,7 @@ start), then the road, and last the sea and the cliffs, which therefore only
 act once the caravan has left the road band.
 """
 import math
+import random
 
 import level_geometry as geo
 
@@ -15,6 +16,34 @@ BOX_SIZE = 32
 # An exit must stand this far (axis distance) from every box that acts, so a
 # caravan waiting there at pace 0 is never caught by it.
 EXIT_CLEARANCE = 25.0
+
+
+def roughen(ring, rng, depth=3, amount=0.12):
+    """A hand-drawn coast: each edge of the closed ring is split by midpoint
+    displacement, seeded so that the boxes and the painting see the same coast."""
+    out = []
+    for a, b in zip(ring, ring[1:] + ring[:1]):
+        seg = [a, b]
+        for _ in range(depth):
+            nxt = [seg[0]]
+            for p, q in zip(seg, seg[1:]):
+                dx, dy = q[0] - p[0], q[1] - p[1]
+                n = math.hypot(dx, dy) or 1.0
+                k = rng.uniform(-1, 1) * min(n * amount, 7.0) / n
+                nxt += [((p[0] + q[0]) / 2 - dy * k, (p[1] + q[1]) / 2 + dx * k), q]
+            seg = nxt
+        out += seg[:-1]
+    return out
+
+
+def meander(line, amplitude=3.0, wavelength=38.0):
+    """Small sideways bends, so a river reads as water and not as a ruled line."""
+    shifted = []
+    side = geo.offset_polyline(line, 1.0)
+    for i, (p, q) in enumerate(zip(line, side)):
+        k = amplitude * math.sin(i / wavelength * 2 * math.pi) * math.sin(i / (wavelength * 2.7) * 2 * math.pi + 1)
+        shifted.append((p[0] + (q[0] - p[0]) * k, p[1] + (q[1] - p[1]) * k))
+    return geo.resample(shifted, 1.0)
 
 
 def box(color, label, p):
@@ -29,8 +58,8 @@ class Level:
         self.road = geo.catmull_rom([tuple(p) for p in src["road"]["points"]], 1.0)
         self.road_acc = geo.cumulative(self.road)
         self.road_length = self.road_acc[-1]
-        self.land = [tuple(p) for p in src["land"]]
-        self.rivers = [dict(r, line=geo.catmull_rom([tuple(p) for p in r["points"]], 1.0))
+        self.land = roughen([tuple(p) for p in src["land"]], random.Random(src.get("seed", 1)))
+        self.rivers = [dict(r, line=meander(geo.catmull_rom([tuple(p) for p in r["points"]], 1.0)))
                        for r in src["rivers"]]
         self.tundra_edge = geo.catmull_rom([tuple(p) for p in src["tundra"]["edge"]], 1.0)
         self.arc = {}        # label -> arc length along the road
@@ -139,11 +168,17 @@ class Level:
             lines = []
             for sign in sides:
                 line = geo.offset_polyline(part, sign * cliff["offset"])
-                line = [p for p in line if min(geo.chebyshev(p, q) for q in self.road[::3]) > cliff["offset"] * 0.8]
+                line = [p for p in line if min(math.dist(p, q) for q in self.road[::3]) > cliff["offset"] * 0.9]
                 lines.append(line)
                 out += [box(GREEN, "cliff", p) for p in geo.resample(line, step)] if len(line) > 1 else []
             cliff["lines"] = lines
         return out
+
+    def trail_faults(self):
+        """Points of the footpath to the cape that a hazard would catch."""
+        line = geo.catmull_rom([tuple(p) for p in self.src["trail"]], 4.0)
+        bad = self.groups["rivers"] + self.groups["sea"] + self.groups["cliffs"]
+        return [p for p in line if any(geo.chebyshev(p, (b["x"], b["y"])) < EXIT_CLEARANCE for b in bad)]
 
     def _hazards(self):
         g = self.groups

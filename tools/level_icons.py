@@ -79,14 +79,10 @@ def _hill(p, m):
     pts = [(x - w / 2 + w * i / 24, y - h * math.sin(math.pi * i / 24) ** 1.3) for i in range(25)]
     _poly(p, pts, fill=HILL, outline=None)
     _poly(p, pts[:13] + [(x, y)], fill=VIOLET_LIGHT, outline=None)
-    for k in range(3):
-        cx = x + w * (0.05 + 0.12 * k)
-        _line(p, [(cx, y - h * 0.55), (cx - w * 0.05, y - h * 0.2)], fill=SLATE_DARK, width=0.8)
     _line(p, pts, width=1.5)
-    # Mist bands give the hills their name.
-    for k in range(2):
-        yy = y - h * (0.3 + 0.25 * k)
-        _line(p, [(x - w * 0.45, yy), (x - w * 0.1, yy - 2), (x + w * 0.3, yy)], fill=(236, 236, 246), width=1.6)
+    # A wisp of mist beside each hill gives the hills their name.
+    yy = y - h * 0.35
+    _line(p, [(x + w * 0.18, yy), (x + w * 0.32, yy - 1.5), (x + w * 0.5, yy)], fill=(240, 240, 248), width=1.4)
 
 
 def _spire(p, m):
@@ -247,14 +243,23 @@ ICONS = {"port": _port, "elven": _elven, "goblin": _goblin, "valley": _valley,
          "stones": _stones, "chest": _chest, "cottage": _cottage}
 
 
+# Towns and marks read better a little larger than the terrain they sit in.
+ICON_ZOOM = 1.3
+
+
 def draw_places(p):
     for place, at in p.level.places:
         kind = place.get("icon", "none")
         if kind != "none":
             off = place.get("icon_offset", [0, 0])
-            ICONS[kind](p, (at[0] + off[0], at[1] + off[1]))
+            c = (at[0] + off[0], at[1] + off[1])
+            p.zoomed(c, ICON_ZOOM)
+            ICONS[kind](p, c)
+            p.zoomed(None, 1)
     for o in p.level.src["off_road"]:
+        p.zoomed(tuple(o["at"]), ICON_ZOOM)
         ICONS[o["icon"]](p, tuple(o["at"]))
+        p.zoomed(None, 1)
 
 
 def draw_compass(p):

@@ -41,6 +41,10 @@ def font(files, size):
     return ImageFont.load_default()
 
 
+def road_side_of(road, p):
+    return min(road[::4], key=lambda q: math.dist(q, p))
+
+
 class Painter:
     def __init__(self, level):
         self.level = level
@@ -49,11 +53,20 @@ class Painter:
         self.w, self.h = src["image"]["size"][0] * SCALE, src["image"]["size"][1] * SCALE
         self.rng = random.Random(1724)
         self.level_scale = SCALE
+        self.zoom = None
         self.img = Image.new("RGB", (self.w, self.h), PAPER)
 
     # -- coordinates and helpers -------------------------------------------------
     def px(self, p):
+        if self.zoom:
+            cx, cy, k = self.zoom
+            p = (cx + (p[0] - cx) * k, cy + (p[1] - cy) * k)
         return ((p[0] - self.ox) * SCALE, (p[1] - self.oy) * SCALE)
+
+    def zoomed(self, centre, k):
+        """Draws what follows magnified k times about centre (None ends it)."""
+        self.zoom = (centre[0], centre[1], k) if centre else None
+        self.level_scale = SCALE * (k if centre else 1)
 
     def pxs(self, poly):
         return [self.px(p) for p in poly]
@@ -87,12 +100,13 @@ class Painter:
         return mask
 
     def line(self, poly, colour, width, alpha=255):
+        # Stamped round nibs, half a unit apart, give a smooth rim on curves.
         layer = Image.new("L", self.img.size, 0)
-        ImageDraw.Draw(layer).line(self.pxs(poly), fill=alpha, width=int(width * SCALE), joint="curve")
-        for end in (poly[0], poly[-1]):
-            x, y = self.px(end)
-            r = width * SCALE / 2
-            ImageDraw.Draw(layer).ellipse((x - r, y - r, x + r, y + r), fill=alpha)
+        d = ImageDraw.Draw(layer)
+        r = width * SCALE / 2
+        for p in geo.resample(poly, 0.5):
+            x, y = self.px(p)
+            d.ellipse((x - r, y - r, x + r, y + r), fill=alpha)
         self.img.paste(Image.new("RGB", self.img.size, colour), (0, 0), layer)
 
     # -- the page ----------------------------------------------------------------
@@ -126,13 +140,13 @@ class Painter:
             d.rectangle((i, i, 159 - i, 85 - i), outline=int(max(0, 150 - i * 7)))
         vig = vig.resize(self.img.size, Image.BICUBIC).filter(ImageFilter.GaussianBlur(30))
         self.img.paste(Image.new("RGB", self.img.size, (150, 110, 62)), (0, 0), vig)
-        for _ in range(7):
+        for _ in range(4):
             x, y = self.rng.uniform(0, self.w), self.rng.uniform(0, self.h)
             r = self.rng.uniform(40, 140) * SCALE
             stain = self.mask(lambda d: d.ellipse((x - r, y - r * 0.7, x + r, y + r * 0.7), fill=255))
             ring = ImageChops.subtract(stain, stain.filter(ImageFilter.GaussianBlur(6 * SCALE)))
             self.img.paste(Image.new("RGB", self.img.size, (180, 140, 84)), (0, 0),
-                           ImageChops.add(stain.point(lambda v: v // 18), ring.point(lambda v: v // 4)))
+                           ImageChops.add(stain.point(lambda v: v // 24), ring.point(lambda v: v // 7)))
 
     def land_and_sea(self):
         land = self.mask(lambda d: d.polygon(self.pxs(self.level.land), fill=255))
@@ -146,8 +160,15 @@ class Painter:
             band = blur.point(lambda v, lv=level: 255 if lv - 5 <= v <= lv + 5 else 0)
             band = ImageChops.multiply(band, sea)
             self.img.paste(Image.new("RGB", self.img.size, TEAL_DEEP), (0, 0), band.point(lambda v, a=a: v * a // 255))
-        self.wash(land, SAGE, 0.30, edge=0.35, grain=self.noise(90, 150, 255))
-        self.wash(land, (200, 186, 120), 0.14, grain=self.noise(200, 0, 255))
+        self.wash(land, SAGE, 0.24, edge=0.45, grain=self.noise(90, 150, 255))
+        # Patches of meadow and heath, laid wet so their rims darken.
+        for cell, cut, colour, alpha in ((220, 150, MOSS, 0.10), (170, 165, (196, 172, 96), 0.14),
+                                         (120, 172, (128, 160, 104), 0.10)):
+            patch = self.noise(cell, 0, 255).point(lambda v, c=cut: 255 if v > c else 0)
+            patch = ImageChops.multiply(patch.filter(ImageFilter.GaussianBlur(3 * SCALE))
+                                        .point(lambda v: 255 if v > 128 else 0), land)
+            patch = patch.filter(ImageFilter.GaussianBlur(6 * SCALE))
+            self.wash(patch, colour, alpha, edge=0.12, grain=self.noise(30, 140, 255))
         coast = ImageChops.subtract(land, land.filter(ImageFilter.MinFilter(3 * SCALE - 1)))
         self.img.paste(Image.new("RGB", self.img.size, INK), (0, 0), coast)
         self.waves(land)
@@ -196,15 +217,21 @@ class Painter:
         for f in self.level.src["forests"]:
             x, y = self.px(f["at"])
             r = f["r"] * SCALE
-            m = self.mask(lambda d: d.ellipse((x - r, y - r * 0.75, x + r, y + r * 0.75), fill=255))
-            self.wash(m, MOSS, 0.28, edge=0.2, rough=6 * SCALE)
+            lobes = [(x + r * 0.55 * math.cos(a), y + r * 0.4 * math.sin(a), r * self.rng.uniform(0.45, 0.7))
+                     for a in [k * math.pi / 3 + self.rng.uniform(-0.3, 0.3) for k in range(6)]]
+
+            def blob(d):
+                d.ellipse((x - r * 0.6, y - r * 0.45, x + r * 0.6, y + r * 0.45), fill=255)
+                for lx, ly, lr in lobes:
+                    d.ellipse((lx - lr, ly - lr * 0.7, lx + lr, ly + lr * 0.7), fill=255)
+            self.wash(self.mask(blob), MOSS, 0.30, edge=0.45, rough=4 * SCALE)
 
     def rivers(self):
         for river in self.level.rivers:
             line = geo.resample(river["line"], 2)
             w0, w1 = river["width"]
             n = len(line)
-            for pass_colour, extra in ((INK, 2.2), (TEAL, 0.0), ((120, 190, 196), -1.8)):
+            for pass_colour, extra in ((INK, 1.6), (TEAL, 0.0), ((120, 190, 196), -1.6)):
                 layer = Image.new("L", self.img.size, 0)
                 d = ImageDraw.Draw(layer)
                 for i, (a, b) in enumerate(zip(line, line[1:])):
@@ -243,10 +270,21 @@ class Painter:
                     road_side = min(self.level.road[::4], key=lambda q: math.dist(q, p))
                     if (road_side[0] - p[0]) * nx + (road_side[1] - p[1]) * ny > 0:
                         nx, ny = -nx, -ny
-                    ln = self.rng.uniform(7, 13)
-                    a = self.px((p[0] - nx * 4, p[1] - ny * 4))
-                    b = self.px((p[0] + nx * ln, p[1] + ny * ln))
-                    d.line([a, b], fill=(78, 66, 92), width=SCALE)
+                    if i % 2:
+                        continue
+                    ln = self.rng.uniform(6, 10)
+                    tx, ty = -ny, nx
+                    tooth = [self.px((p[0] - tx * 2.2, p[1] - ty * 2.2)), self.px((p[0] + nx * ln, p[1] + ny * ln)),
+                             self.px((p[0] + tx * 2.2, p[1] + ty * 2.2))]
+                    d.polygon(tooth, fill=(70, 58, 84))
+                far = geo.offset_polyline(pts, 0)
+                shade = []
+                for i, p in enumerate(pts):
+                    q = road_side_of(self.level.road, p)
+                    n = math.dist(p, q) or 1
+                    shade.append((p[0] + (p[0] - q[0]) / n * 12, p[1] + (p[1] - q[1]) / n * 12))
+                m = self.mask(lambda dd: dd.polygon(self.pxs(far + shade[::-1]), fill=255))
+                self.wash(m.filter(ImageFilter.GaussianBlur(2 * SCALE)), (96, 84, 118), 0.22)
                 jag = [self.px((p[0] + self.rng.uniform(-1.5, 1.5), p[1] + self.rng.uniform(-1.5, 1.5))) for p in pts]
                 d.line(jag, fill=INK, width=int(2.2 * SCALE), joint="curve")
 
@@ -254,17 +292,6 @@ class Painter:
         road = self.level.road
         self.line(road, ROAD_EDGE, 8.4)
         self.line(road, ROAD_RED, 6.0)
-        # Dry-brush flecks along the rims only; the middle stays solid ink.
-        d = ImageDraw.Draw(self.img)
-        for i in range(0, len(road), 3):
-            p = road[i]
-            q = road[min(i + 1, len(road) - 1)]
-            dx, dy = q[0] - p[0], q[1] - p[1]
-            n = math.hypot(dx, dy) or 1
-            side = self.rng.choice((-1, 1)) * 2.4
-            x, y = self.px((p[0] + dy / n * side, p[1] - dx / n * side))
-            r = self.rng.uniform(0.4, 0.9) * SCALE
-            d.ellipse((x - r, y - r, x + r, y + r), fill=(150, 28, 36))
 
     def text(self, at, words, size=14, angle=0, files=None, fill=INK, halo=True):
         f = font(files or FONT_FILES, size)

@@ -55,7 +55,7 @@ def report(level):
     for pace in (1, 1.5, 2, 3):
         d = days_for(total, pace)
         t = days_for(tundra, pace)
-        verdict = "in time" if t < TUNDRA_DEADLINE - 1 else "TOO LATE for the tundra"
+        verdict = "in time" if t < TUNDRA_DEADLINE else "TOO LATE for the tundra"
         print(f"  pace {pace:>3}: {d:5.1f} days to the valley, tundra on day {t:4.1f} ({verdict}),"
               f" first town on day {days_for(arc['elf_t1'], pace):.1f}")
     print("arc length of each place:")
@@ -77,6 +77,9 @@ def main():
     picture.save(PICTURE, optimize=True)
     print(f"wrote {PICTURE}: {picture.size[0]} x {picture.size[1]}")
     report(level)
+    if level.trail_faults():
+        print(f"make_level: the footpath to the cape runs into a hazard near {level.trail_faults()[0]}")
+        sys.exit(1)
     check = os.path.join(ROOT, "tools", "check_level.py")
     sys.exit(subprocess.call([sys.executable, check, LEVEL, PICTURE]))
 
