@@ -146,11 +146,11 @@ class Level:
         return out
 
     def _sea_boxes(self):
-        spec = self.src["sea"]
-        ring = geo.resample(geo.closed_ring(self.land), spec["box_spacing"])
+        sea = self.src["sea"]
+        ring = geo.resample(geo.closed_ring(self.land), sea["box_spacing"])
         out = []
         for side in (1, -1):
-            shifted = geo.offset_polyline(ring, side * spec["box_offset"])
+            shifted = geo.offset_polyline(ring, side * sea["box_offset"])
             probe = [p for p in shifted if self.in_image(p, 4)]
             if probe and not any(self.on_land(p) for p in probe[:20]):
                 out = [p for p in probe if not self.on_land(p)]
