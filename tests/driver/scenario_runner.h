@@ -5,6 +5,7 @@
 // of the same length, scalars exactly; 1 and 1.0 are equal). A command without
 // an expectation must answer "ok":true; expect {"ok":false} to test a failure.
 // Header-only, since the test build compiles only *_test.cpp files.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -83,6 +84,7 @@ inline void checkAnswer(const Step& step, const std::string& answerLine, std::ve
 
 // Runs the script's commands through a new driver on `engine` (its backend takes
 // the screenshots) under the headless loop; `extend` adds the game's commands.
+// Mismatches come in the order of their lines.
 inline std::vector<Mismatch> runScenario(engine::Engine& engine, std::istream& script,
                                          const std::function<void(engine::Driver&)>& extend = {}) {
     std::vector<Mismatch> mismatches;
@@ -100,6 +102,8 @@ inline std::vector<Mismatch> runScenario(engine::Engine& engine, std::istream& s
         }
         checkAnswer(step, answerLine, mismatches);
     }
+    std::stable_sort(mismatches.begin(), mismatches.end(),
+                     [](const Mismatch& a, const Mismatch& b) { return a.line < b.line; });
     return mismatches;
 }
 
