@@ -12,39 +12,101 @@ from palette import (GOBLIN, GOBLIN_DARK, HORN_GOLD, INK, UNICORN_SHADE, UNICORN
                      WOOD_DARK, WOOD_LIGHT)
 
 
-def unicorn(cv, x, y, h, facing=1, layer=None, mane="#c8b0ec", rear=False, head_down=False):
-    """A white unicorn standing on (x, y), h pixels to the top of its horn."""
+def smooth(points, closed=True, steps=8):
+    """Catmull-Rom curve through the control points (a rounder ink line)."""
+    n = len(points)
+    out = []
+    segs = n if closed else n - 1
+    for i in range(segs):
+        p0 = points[(i - 1) % n] if closed or i > 0 else points[0]
+        p1, p2 = points[i], points[(i + 1) % n]
+        p3 = points[(i + 2) % n] if closed or i + 2 < n else points[-1]
+        for s in range(steps):
+            t = s / steps
+            t2, t3 = t * t, t * t * t
+            out.append(tuple(0.5 * (2 * p1[k] + (-p0[k] + p2[k]) * t + (2 * p0[k] - 5 * p1[k] + 4 * p2[k] - p3[k]) * t2
+                                    + (-p0[k] + 3 * p1[k] - 3 * p2[k] + p3[k]) * t3) for k in range(2)))
+    if not closed:
+        out.append(points[-1])
+    return out
+
+
+def _rotate(pts, centre, degrees):
+    a = math.radians(degrees)
+    cx, cy = centre
+    return [(cx + (u - cx) * math.cos(a) - (v - cy) * math.sin(a),
+             cy + (u - cx) * math.sin(a) + (v - cy) * math.cos(a)) for u, v in pts]
+
+
+def _leg(pl, joints, color, hoof):
+    """A tapering leg: strong above the knee, slim below, a gold hoof."""
+    top, knee, fetlock, end = joints
+    pl.limb([top, knee], color, 0.075)
+    pl.limb([knee, fetlock, end], color, 0.042)
+    pl.circle(knee[0], knee[1], 0.028, color, outline=False)
+    pl.poly([(end[0] - 0.03, end[1] + 0.01), (end[0] - 0.022, end[1] - 0.03), (end[0] + 0.022, end[1] - 0.03),
+             (end[0] + 0.034, end[1] + 0.01)], hoof)
+
+
+def unicorn(cv, x, y, h, facing=1, layer=None, mane="#c8b0ec", head_down=False, stride=0.0):
+    """A white unicorn standing on (x, y), h pixels from hooves to horn tip.
+
+    head_down bows the head and neck (grazing, or worn out); stride spreads
+    the legs as in a walk (0 = standing square)."""
     pl = Placed(cv, x, y, h, facing, layer)
-    # far legs in shade, then body, near legs
-    for u in (-0.28, 0.2):
-        pl.limb([(u + 0.04, -0.45), (u + 0.02, -0.22), (u + 0.03, -0.02)], UNICORN_SHADE, 0.06)
-    # tail
-    pl.poly([(-0.36, -0.6), (-0.5, -0.5), (-0.56, -0.2), (-0.46, -0.32), (-0.42, -0.5)], mane)
-    pl.circle(-0.04, -0.55, 0.34, UNICORN_WHITE, ry=0.16)
-    pl.circle(-0.04, -0.49, 0.3, UNICORN_SHADE, outline=False, ry=0.07)
-    front = [(-0.32, -0.46), (-0.3, -0.22), (-0.31, -0.02)]
-    back = [(0.26, -0.46), (0.27, -0.22), (0.25, -0.02)]
-    if rear:
-        back = [(0.26, -0.5), (0.42, -0.62), (0.48, -0.5)]
-    for leg in (front, back):
-        pl.limb(leg, UNICORN_WHITE, 0.065)
-        pl.circle(leg[-1][0], leg[-1][1], 0.035, HORN_GOLD, ry=0.02)
-    # neck and head
-    hy = -0.68 if head_down else -0.92
-    pl.poly([(0.14, -0.66), (0.24, hy + 0.06), (0.34, hy - 0.02), (0.38, hy + 0.1), (0.3, -0.5)], UNICORN_WHITE)
-    pl.poly([(0.28, hy - 0.02), (0.44, hy + 0.06), (0.52, hy + 0.14), (0.46, hy + 0.18), (0.3, hy + 0.12)],
-            UNICORN_WHITE)
-    pl.circle(0.36, hy + 0.06, 0.012, INK, outline=False)
-    # horn and mane
-    pl.poly([(0.3, hy - 0.01), (0.4, hy - 0.2), (0.35, hy + 0.02)], HORN_GOLD)
-    pl.poly([(0.12, -0.64), (0.2, hy + 0.04), (0.3, hy - 0.04), (0.26, hy + 0.1), (0.2, -0.62)], mane)
-    pl.poly([(0.28, hy - 0.04), (0.24, hy - 0.08), (0.31, hy - 0.06)], INK)
+    bow = 38 if head_down else 0
+    withers = (0.18, -0.6)
+
+    def head_part(pts):
+        return _rotate(pts, withers, bow)
+
+    legs = {  # (hip/shoulder, knee/hock, fetlock, hoof) near and far
+        "front": [(0.24, -0.46), (0.27 + stride * 0.1, -0.24), (0.26 + stride * 0.16, -0.07),
+                  (0.28 + stride * 0.17, -0.01)],
+        "back": [(-0.3, -0.48), (-0.37 - stride * 0.08, -0.24), (-0.34 - stride * 0.14, -0.07),
+                 (-0.33 - stride * 0.14, -0.01)],
+    }
+    for leg in legs.values():  # far legs, in shade and a little offset
+        far = [(u + 0.05, v) for u, v in leg]
+        _leg(pl, far, UNICORN_SHADE, "#b89a4a")
+    tail = [(-0.38, -0.6), (-0.5, -0.62), (-0.58, -0.5), (-0.61, -0.32), (-0.57, -0.17), (-0.53, -0.3),
+            (-0.5, -0.44), (-0.43, -0.52)]
+    pl.poly(smooth(tail), mane)
+    pl.stroke(smooth(tail[1:5], closed=False), "#ffffff", 0.008)
+    body = [(-0.33, -0.63), (-0.1, -0.6), (0.16, -0.66), (0.33, -0.56), (0.31, -0.4), (0.05, -0.33),
+            (-0.26, -0.36), (-0.41, -0.5)]
+    neck = head_part([(0.1, -0.6), (0.24, -0.8), (0.34, -0.88), (0.44, -0.74), (0.34, -0.5)])
+    for leg in legs.values():  # near legs, their tops hidden under the body
+        _leg(pl, leg, UNICORN_WHITE, HORN_GOLD)
+    pl.poly(smooth(neck), UNICORN_WHITE)
+    pl.poly(smooth(body), UNICORN_WHITE)
+    pl.poly(smooth([(-0.3, -0.4), (0.0, -0.36), (0.26, -0.43), (0.0, -0.41)]), UNICORN_SHADE, outline=False)
+    head = head_part([(0.32, -0.86), (0.4, -0.9), (0.55, -0.79), (0.58, -0.72), (0.52, -0.69), (0.42, -0.71)])
+    pl.poly(smooth(head), UNICORN_WHITE)
+    ear = head_part([(0.34, -0.87), (0.33, -0.96), (0.38, -0.89)])
+    pl.poly(ear, UNICORN_WHITE)
+    horn = head_part([(0.38, -0.9), (0.5, -1.02), (0.42, -0.87)])
+    pl.poly(horn, HORN_GOLD)
+    for t in (0.3, 0.55, 0.75):
+        a = head_part([(0.38 + 0.12 * t + 0.01, -0.9 - 0.12 * t + 0.01)])[0]
+        b = head_part([(0.4 + 0.1 * t, -0.89 - 0.12 * t + 0.03)])[0]
+        pl.stroke([a, b], "#b8862a", 0.006)
+    eye = head_part([(0.43, -0.815)])[0]
+    pl.circle(eye[0], eye[1], 0.014, INK, outline=False, ry=0.011)
+    nostril = head_part([(0.55, -0.735)])[0]
+    pl.circle(nostril[0], nostril[1], 0.006, "#8a8aa8", outline=False)
+    # mane flowing down the crest of the neck, with a forelock
+    crest = head_part([(0.33, -0.9), (0.28, -0.86), (0.2, -0.76), (0.12, -0.64), (0.06, -0.58), (0.02, -0.66),
+                       (0.1, -0.72), (0.13, -0.82), (0.22, -0.9)])
+    pl.poly(smooth(crest), mane)
+    fore = head_part([(0.36, -0.9), (0.42, -0.86), (0.38, -0.84)])
+    pl.poly(fore, mane)
     return pl
 
 
-def caravan(cv, x, y, h, facing=1, layer=None, lit=True):
+def caravan(cv, x, y, h, facing=1, layer=None, lit=True, angle=0.0, wheels=(True, True)):
     """The old covered wagon: canvas hood, wooden bed and two wheels."""
-    pl = Placed(cv, x, y, h, facing, layer)
+    pl = Placed(cv, x, y, h, facing, layer, angle)
     pl.poly([(-0.75, -0.42), (0.55, -0.42), (0.6, -0.26), (-0.78, -0.26)], WOOD)
     pl.poly([(-0.78, -0.3), (0.6, -0.3), (0.6, -0.26), (-0.78, -0.26)], WOOD_DARK, outline=False)
     hood = [(-0.72, -0.42), (-0.76, -0.8), (-0.6, -0.98), (-0.2, -1.0), (0.25, -0.98), (0.48, -0.84),
@@ -58,7 +120,9 @@ def caravan(cv, x, y, h, facing=1, layer=None, lit=True):
         pl.circle(0.56, -0.62, 0.04, "#ffd25e")
     pl.stroke([(0.5, -0.42), (0.56, -0.58)], WOOD_DARK, 0.015)
     pl.stroke([(0.55, -0.32), (1.05, -0.3)], WOOD_DARK, 0.025)
-    for u in (-0.5, 0.3):
+    for u, present in zip((-0.5, 0.3), wheels):
+        if not present:
+            continue
         pl.circle(u, -0.2, 0.2, WOOD_DARK)
         pl.circle(u, -0.2, 0.16, WOOD_LIGHT)
         for k in range(6):

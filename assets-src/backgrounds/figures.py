@@ -29,12 +29,15 @@ POSES = {
 class Placed:
     """Maps a figure's own frame to picture pixels."""
 
-    def __init__(self, cv, x, y, h, facing, layer):
+    def __init__(self, cv, x, y, h, facing, layer, angle=0.0):
         self.cv, self.x, self.y, self.h, self.f, self.layer = cv, x, y, h, facing, layer
         self.ink_w = max(1.2, h * 0.006)
+        self.cos, self.sin = math.cos(math.radians(angle)), math.sin(math.radians(angle))
 
     def p(self, u, v):
-        return (self.x + u * self.h * self.f, self.y + v * self.h)
+        """Own frame -> picture pixels; angle (degrees, clockwise) tilts about the feet."""
+        du, dv = u * self.h * self.f, v * self.h
+        return (self.x + du * self.cos - dv * self.sin, self.y + du * self.sin + dv * self.cos)
 
     def pts(self, seq):
         return [self.p(u, v) for u, v in seq]
@@ -315,3 +318,18 @@ def silhouette(cv, who, x, y, h, color, facing=1, **kw):
     flat.paste(rgb(color), (0, 0, flat.size[0], flat.size[1]))
     flat.putalpha(alpha)
     cv.paste(flat)
+
+
+def shopkeeper(pl, pose="hold"):
+    """The town's stout merchant: not one of the party, so no signature colour."""
+    pl.poly([(-0.14, -0.74), (0.14, -0.74), (0.22, -0.4), (0.18, -0.02), (-0.18, -0.02), (-0.22, -0.4)], "#5a6a4a")
+    pl.poly([(-0.1, -0.66), (0.1, -0.66), (0.14, -0.05), (-0.14, -0.05)], "#e8dcc0")
+    pl.stroke([(-0.12, -0.6), (0.12, -0.6)], "#8a6a44", 0.012)
+    _arms(pl, pose, "#e8dcc0", "#e0b090")
+    _head(pl, "#e0b090", "#3a2418", "#e0b090")
+    pl.poly([(-0.075, -0.87), (-0.085, -0.83), (-0.06, -0.8), (-0.06, -0.86)], "#8a8a8a")
+    pl.poly([(0.075, -0.87), (0.085, -0.83), (0.06, -0.8), (0.06, -0.86)], "#8a8a8a")
+    pl.poly([(-0.02, -0.84), (0.04, -0.84), (0.06, -0.82), (0.0, -0.825), (-0.04, -0.82)], "#7a7a7a")
+
+
+HEROINES["shopkeeper"] = shopkeeper

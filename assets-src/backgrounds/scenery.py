@@ -231,3 +231,27 @@ def snowfall(cv, count, seed=11, color="#ffffff", streak=0.0):
         else:
             cv.ellipse(x, y, r, r, rgb(color, a), layer=lay)
     cv.paste(lay, blur=0.4)
+
+
+def winding_road(cv, centre, near_w, far_w, color, edge=INK, dashes=None, layer=None):
+    """A road ribbon along a smooth centre line given far to near; its width
+    grows from far_w to near_w so it reads as running into the distance."""
+    from creatures import smooth
+    line = smooth(centre, closed=False, steps=10)
+    n = len(line)
+    left, right = [], []
+    for i, (x, y) in enumerate(line):
+        t = i / (n - 1)
+        w = far_w + (near_w - far_w) * t ** 1.4
+        x0, y0 = line[max(0, i - 1)]
+        x1, y1 = line[min(n - 1, i + 1)]
+        dx, dy = x1 - x0, y1 - y0
+        ln = math.hypot(dx, dy) or 1
+        nx, ny = -dy / ln, dx / ln
+        left.append((x + nx * w / 2, y + ny * w / 2))
+        right.append((x - nx * w / 2, y - ny * w / 2))
+    road(cv, left, right, color, edge, layer)
+    if dashes:
+        for i in range(2, n - 2, 6):
+            cv.line([line[i], line[i + 2]], dashes, 1 + 3 * i / n, layer)
+    return line

@@ -8,7 +8,7 @@ from canvas import SS, Canvas, mix, rgb
 from creatures import caravan, crown, unicorn
 from figures import silhouette
 from palette import INK
-from scenery import (clouds, mist, moon, peak, pine, range_band, road, round_tree, stars)
+from scenery import clouds, mist, moon, peak, pine, range_band, road, round_tree, stars, winding_road
 
 SERIF_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
 
@@ -19,24 +19,34 @@ def intro_screen():
     The game writes its title in black over the middle, so the middle stays
     a pale, calm parchment sky and all the weight sits at the edges."""
     cv = Canvas(1400, 800, seed=211)
-    cv.vgradient([(0, "#6b4a7e"), (0.2, "#c48a9a"), (0.42, "#f6e6c8"), (0.6, "#f8ecd2"), (1, "#e8cf9a")])
-    cv.glow(700, 400, 520, "#fff6e0", 0.8)
+    cv.vgradient([(0, "#5b3a6e"), (0.22, "#b47a8e"), (0.42, "#ecd6b4"), (0.6, "#eedcbc"), (1, "#e0c490")])
+    cv.glow(700, 400, 520, "#fff0d0", 0.45)
     # far mountains of the north, pale so the title stays readable
+    range_band(cv, 470, 60, "#c8b4d0", 61, rough=0.5, shade="#d8c8dc")
     for x, top, w, seed in ((260, 330, 260, 1), (520, 280, 300, 2), (900, 290, 320, 3), (1180, 340, 260, 4)):
         peak(cv, x, top, w, 560, "#b8a8c8", "#d8cce0", snow="#faf6ff", seed=seed, outline=mix(INK, "#ffffff", 0.5))
+    mist(cv, 545, 40, "#fbf2e4", 150, seed=3, count=14)
     range_band(cv, 560, 22, "#a8b890", 5, shade="#8fa87a", outline=mix(INK, "#ffffff", 0.3))
+    for k, (x, y, h) in enumerate(((420, 600, 60), (470, 610, 48), (930, 600, 56), (880, 616, 44), (560, 640, 40),
+                                   (840, 650, 52))):
+        round_tree(cv, x, y, h, "#5f7a3a", "#8fa87a", seed=k)
     # darker framing hills and trees left and right
     cv.poly([(-10, 810), (-10, 420), (120, 450), (260, 540), (380, 640), (460, 810)], "#3a4a2c", INK, 2)
     cv.poly([(1410, 810), (1410, 400), (1280, 440), (1140, 540), (1020, 650), (950, 810)], "#3a4a2c", INK, 2)
     for i in range(8):
         pine(cv, 20 + i * 45, 470 + i * 30, 150 - i * 6, "#1e2e1c", light="#2f4a2c")
         pine(cv, 1380 - i * 45, 450 + i * 30, 150 - i * 6, "#1e2e1c", light="#2f4a2c")
-    # the red road winding north, then the caravan at the bottom edge
-    road(cv, [(690, 560), (650, 620), (720, 690), (600, 810)], [(706, 560), (680, 620), (770, 690), (720, 810)],
-         "#b3262e", edge="#6a141a")
-    caravan(cv, 330, 780, 110, 1)
-    unicorn(cv, 480, 780, 100, 1)
-    unicorn(cv, 540, 786, 100, 1, mane="#f0a8c8")
+    # the road winding north (the journal's red line down its middle), the caravan on it
+    winding_road(cv, [(700, 556), (650, 590), (760, 640), (620, 720), (660, 820)], 90, 4, "#d8c090",
+                 edge="#6a4a2a", dashes="#b3262e")
+    caravan(cv, 560, 770, 100, 1)
+    unicorn(cv, 700, 772, 92, 1, stride=0.6)
+    unicorn(cv, 752, 778, 92, 1, mane="#f0a8c8", stride=0.3)
+    # far off, the Crown's star shines over the northern peaks
+    cv.glow(700, 215, 60, "#fff6d0", 0.9)
+    _sparkle(cv, 700, 215, 16, "#fffbe8")
+    for x, y in ((380, 200), (430, 180), (1000, 230), (1040, 215)):  # birds
+        cv.line([(x - 9, y - 3), (x - 3, y), (x, y - 2), (x + 3, y), (x + 9, y - 3)], "#4a3a44", 1.8)
     # twin moons and a guiding star in the dusk corners
     moon(cv, 1230, 90, 30, halo="#f0d8ff")
     moon(cv, 1290, 118, 18, halo="#f0d8ff")
@@ -45,6 +55,15 @@ def intro_screen():
     cv.paper(0.08)
     cv.vignette(0.35, color="#2a1a2e", reach=0.4)
     return cv
+
+
+def _sparkle(cv, x, y, r, color):
+    pts = []
+    for i in range(8):
+        a = -math.pi / 2 + i * math.pi / 4
+        rr = r if i % 2 == 0 else r * 0.3
+        pts.append((x + math.cos(a) * rr, y + math.sin(a) * rr))
+    cv.poly(pts, color, mix(INK, "#ffffff", 0.4), 1.2)
 
 
 def _corner_flourish(cv):
@@ -60,35 +79,44 @@ def _corner_flourish(cv):
 
 
 def defeat():
-    """An abandoned wagon on a darkening field, crows over a red dusk."""
+    """The journey's end: a wrecked wagon, the Astral Blade left in the ground.
+
+    The game-over panel (900 wide) covers the middle, so the wreck stands in
+    the left margin and the blade and banner in the right one."""
     cv = Canvas(1400, 800, seed=221)
-    cv.vgradient([(0, "#0e0a14"), (0.45, "#3a1420"), (0.75, "#8a2a2a"), (1, "#c45a3a")], (0, 0, 1400, 560))
-    clouds(cv, 150, "#1a0c12", 220, seed=4, count=10, scale=1.6, blur=10)
+    cv.vgradient([(0, "#0e0a14"), (0.45, "#3a1420"), (0.75, "#8a2a2a"), (1, "#d8683a")], (0, 0, 1400, 560))
+    cv.glow(700, 540, 420, "#ff7a3a", 0.5)
+    clouds(cv, 140, "#1a0c12", 230, seed=4, count=12, scale=1.6, blur=10)
     range_band(cv, 500, 40, "#2a1018", 3, shade="#1a0a10")
     cv.vgradient([(0, "#2a1418"), (1, "#08060a")], (0, 560, 1400, 800))
-    range_band(cv, 590, 18, "#1a0e12", 4, outline=INK)
-    # the broken caravan tipped on its side, a wheel fallen off
-    caravan(cv, 260, 700, 170, 1, lit=False)
-    cv.ellipse(460, 730, 32, 32, "#3a2618", INK, 2)
+    road(cv, [(690, 560), (600, 660), (420, 810)], [(710, 560), (760, 660), (900, 810)], "#3a2024", edge="#120a0c")
+    range_band(cv, 600, 14, "#1a0e12", 4, outline=INK)
+    # left margin: the wagon tipped on its side, a wheel rolled away
+    caravan(cv, 150, 740, 200, 1, lit=False, angle=-24, wheels=(False, True))
+    cv.ellipse(60, 752, 36, 36, "#3a2618", INK, 2)
     for k in range(6):
-        a = k / 6 * math.tau
-        cv.line([(460, 730), (460 + math.cos(a) * 28, 730 + math.sin(a) * 28)], INK, 3)
-    # a fallen crimson banner and the Astral Blade thrust into the ground
-    cv.line([(1100, 720), (1170, 520)], INK, 6)
-    cv.poly([(1165, 530), (1260, 560), (1230, 600), (1150, 580)], "#6a0f1c", INK, 2)
+        a = k / 6 * math.tau + 0.3
+        cv.line([(60, 752), (60 + math.cos(a) * 31, 752 + math.sin(a) * 31)], INK, 3)
+    # right margin: the fallen crimson banner and the Astral Blade in the earth
+    cv.line([(1310, 760), (1360, 470)], INK, 7)
+    cv.poly([(1356, 480), (1260, 500), (1280, 540), (1240, 590), (1350, 560)], "#6a0f1c", INK, 2)
     lay = cv.layer()
-    cv.line([(1000, 740), (1010, 560)], rgb("#9fd8ff", 120), 16, lay)
-    cv.add_light(lay, blur=10)
-    cv.line([(1000, 740), (1010, 560)], "#c8d8e8", 7)
-    cv.line([(982, 580), (1030, 583)], "#e8b84a", 6)
-    # crows circling
+    cv.line([(1210, 770), (1220, 560)], rgb("#9fd8ff", 140), 18, lay)
+    cv.add_light(lay, blur=12)
+    cv.line([(1210, 770), (1220, 560)], INK, 10)
+    cv.line([(1210, 770), (1220, 560)], "#d8e8f4", 7)
+    cv.line([(1190, 580), (1244, 584)], INK, 9)
+    cv.line([(1190, 580), (1244, 584)], "#e8b84a", 6)
+    cv.line([(1220, 560), (1221, 535)], "#5a3520", 6)
+    # crows circling over both margins
     rnd = random.Random(6)
-    for _ in range(9):
-        x, y, s = rnd.uniform(400, 1100), rnd.uniform(120, 320), rnd.uniform(10, 20)
+    for _ in range(12):
+        x = rnd.choice([rnd.uniform(30, 240), rnd.uniform(1160, 1370), rnd.uniform(300, 1100)])
+        y, s = rnd.uniform(60, 330), rnd.uniform(10, 20)
         cv.line([(x - s, y - s * 0.4), (x - s * 0.4, y), (x, y - s * 0.2), (x + s * 0.4, y), (x + s, y - s * 0.4)],
                 "#0a0608", 3)
     cv.paper(0.05)
-    cv.vignette(0.6, color="#050308")
+    cv.vignette(0.5, color="#050308")
     return cv
 
 

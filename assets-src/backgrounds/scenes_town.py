@@ -30,7 +30,7 @@ def human_shop():
             flask(cv, x + s * 0.4, y, s, colours[(int(x) // 53 + row) % len(colours)])
             x += s * 0.9
     # counter with scales, a ledger and the shopkeeper behind it
-    silhouette(cv, "stranger", 700, 860, 500, "#2a1a14", 1, eyes=False, pose="rest")
+    figure(cv, "shopkeeper", 700, 790, 400, 1, pose="hold")
     cv.poly([(260, 560), (1140, 560), (1160, 600), (240, 600)], WOOD_LIGHT, INK, 2)
     cv.rect(250, 600, 1150, 800, WOOD, INK, 2)
     for x in range(250, 1150, 150):
