@@ -12,7 +12,7 @@ packages=(
   xvfb xauth
 )
 if [[ "${1:-}" == "assets" ]]; then
-  packages+=(python3 python3-pil librsvg2-bin fluidsynth fluid-soundfont-gm lame sox)
+  packages+=(python3 python3-pil librsvg2-bin fluidsynth fluid-soundfont-gm lame sox fonts-dejavu-extra)
 fi
 
 missing=()
