@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Log;
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -19,6 +21,10 @@ public:
     virtual bool screenshot(const Stage& stage, const std::string& file, std::string& error) = 0;
     // Texts rendered to textures since the last call (for the benchmark).
     virtual unsigned long long takeTextRenders() { return 0; }
+    // The engine's log, for the backend's own lines (a font that cannot be opened,
+    // no audio device); `log` outlives the backend's use of it. Lines written
+    // before this call are replayed into it.
+    virtual void attachLog(Log& log) { (void)log; }
 };
 
 }  // namespace engine

@@ -1,0 +1,52 @@
+#include "backend/headless_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "backend/tree_renderer.h"
+#include "display/stage.h"
+
+namespace engine {
+
+HeadlessBackend::HeadlessBackend(std::filesystem::path resourceDir)
+    : m_sdl(0), m_graphics(std::move(resourceDir), m_log), m_system(m_log) {
+    if (!m_sdl.ok()) m_log.line("Headless backend: " + m_sdl.error());
+}
+
+HeadlessBackend::~HeadlessBackend() {
+    m_renderer.reset();
+    if (m_canvas) SDL_FreeSurface(m_canvas);
+}
+
+bool HeadlessBackend::ensureCanvas(std::string& error) {
+    if (m_renderer) return true;
+    if (!m_canvas)
+        m_canvas = SDL_CreateRGBSurfaceWithFormat(0, int(contentWidth), int(contentHeight), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+    if (!m_canvas) {
+        error = std::string("no offscreen surface: ") + SDL_GetError();
+        return false;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(m_canvas);
+    if (!r) {
+        error = std::string("no software renderer: ") + SDL_GetError();
+        return false;
+    }
+    m_renderer = std::make_unique<TreeRenderer>(r, m_graphics, m_log);
+    return true;
+}
+
+bool HeadlessBackend::screenshot(const Stage& stage, const std::string& file, std::string& error) {
+    if (!ensureCanvas(error)) return false;
+    m_renderer->draw(stage.root());
+    SDL_RenderPresent(m_renderer->sdl());  // runs the queued drawing into the surface
+    if (IMG_SavePNG(m_canvas, file.c_str()) != 0) {
+        error = IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+unsigned long long HeadlessBackend::takeTextRenders() { return m_renderer ? m_renderer->takeTextRenders() : 0; }
+
+}  // namespace engine

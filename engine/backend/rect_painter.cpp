@@ -1,0 +1,119 @@
+#include "backend/rect_painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+SDL_Color toSdl(Color c, float alpha) {
+    auto ch = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a * alpha)};
+}
+
+int pointsPerCorner(float radius) {
+    if (radius <= 0) return 1;
+    return std::clamp(int(radius / 3), 3, 16);  // about one point per 3 units of arc radius
+}
+
+std::vector<SDL_Vertex> toVertices(const std::vector<Point>& local, const DrawTransform& frame, SDL_Color c) {
+    std::vector<SDL_Vertex> v;
+    v.reserve(local.size());
+    for (const Point& p : local) {
+        Point q = frame.apply(p.x, p.y);
+        v.push_back(SDL_Vertex{SDL_FPoint{q.x, q.y}, c, SDL_FPoint{0, 0}});
+    }
+    return v;
+}
+
+// A convex outline filled as a fan around its first point.
+void fillConvex(SDL_Renderer* r, const std::vector<Point>& outline, const DrawTransform& frame, SDL_Color c) {
+    std::vector<SDL_Vertex> v = toVertices(outline, frame, c);
+    std::vector<int> idx;
+    for (int i = 1; i + 1 < int(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    SDL_RenderGeometry(r, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+// The band between two outlines that pair up point by point.
+void fillBand(SDL_Renderer* r, const std::vector<Point>& outer, const std::vector<Point>& inner,
+              const DrawTransform& frame, SDL_Color c) {
+    std::vector<SDL_Vertex> v = toVertices(outer, frame, c);
+    std::vector<SDL_Vertex> in = toVertices(inner, frame, c);
+    const int n = int(outer.size());
+    v.insert(v.end(), in.begin(), in.end());
+    std::vector<int> idx;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        idx.insert(idx.end(), {i, j, n + i, j, n + j, n + i});
+    }
+    SDL_RenderGeometry(r, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void paintUpright(SDL_Renderer* r, float left, float top, float w, float h, float sw, SDL_Color fill,
+                  SDL_Color stroke) {
+    if (fill.a > 0) {
+        SDL_SetRenderDrawColor(r, fill.r, fill.g, fill.b, fill.a);
+        SDL_FRect f{left, top, w, h};
+        SDL_RenderFillRectF(r, &f);
+    }
+    if (sw <= 0 || stroke.a == 0) return;
+    SDL_SetRenderDrawColor(r, stroke.r, stroke.g, stroke.b, stroke.a);
+    const float ol = left - sw / 2, ot = top - sw / 2, ow = w + sw, oh = h + sw;
+    if (w <= sw || h <= sw) {
+        SDL_FRect all{ol, ot, ow, oh};
+        SDL_RenderFillRectF(r, &all);
+        return;
+    }
+    const SDL_FRect bands[4] = {{ol, ot, ow, sw}, {ol, ot + oh - sw, ow, sw}, {ol, ot + sw, sw, oh - 2 * sw},
+                                {ol + ow - sw, ot + sw, sw, oh - 2 * sw}};
+    SDL_RenderFillRectsF(r, bands, 4);
+}
+
+}  // namespace
+
+std::vector<Point> roundedRectOutline(float left, float top, float w, float h, float radius, int perCorner) {
+    radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+    const float cx[4] = {left + radius, left + w - radius, left + w - radius, left + radius};
+    const float cy[4] = {top + radius, top + radius, top + h - radius, top + h - radius};
+    std::vector<Point> out;
+    out.reserve(std::size_t(4 * perCorner));
+    for (int corner = 0; corner < 4; ++corner) {
+        const double start = M_PI * (1.0 + 0.5 * corner);  // 180, 270, 360, 450 degrees
+        for (int k = 0; k < perCorner; ++k) {
+            const double a = perCorner == 1 ? start + M_PI / 4 : start + (M_PI / 2) * k / (perCorner - 1);
+            // A square corner (radius 0) is its corner point whatever the angle.
+            out.push_back({float(cx[corner] + radius * std::cos(a)), float(cy[corner] + radius * std::sin(a))});
+        }
+    }
+    return out;
+}
+
+void paintRect(SDL_Renderer* r, const Rect& rect, const DrawTransform& frame, float alpha) {
+    const float w = rect.width(), h = rect.height();
+    const float left = -rect.anchorX() * w, top = -rect.anchorY() * h;
+    const float sw = std::max(0.0f, rect.strokeWidth());
+    const SDL_Color fill = toSdl(rect.fill(), alpha), stroke = toSdl(rect.stroke(), alpha);
+    const float radius = std::max(0.0f, rect.cornerRadius());
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    if (frame.upright() && radius == 0) {
+        paintUpright(r, frame.originX + left, frame.originY + top, w, h, sw, fill, stroke);
+        return;
+    }
+    // A square corner keeps a square outline; a round one grows with the outline.
+    const float outerRadius = radius > 0 ? radius + sw / 2 : 0;
+    const int per = pointsPerCorner(outerRadius);
+    if (fill.a > 0) fillConvex(r, roundedRectOutline(left, top, w, h, radius, per), frame, fill);
+    if (sw <= 0 || stroke.a == 0) return;
+    auto outer = roundedRectOutline(left - sw / 2, top - sw / 2, w + sw, h + sw, outerRadius, per);
+    if (w <= sw || h <= sw) {
+        fillConvex(r, outer, frame, stroke);
+        return;
+    }
+    auto inner = roundedRectOutline(left + sw / 2, top + sw / 2, w - sw, h - sw, std::max(0.0f, radius - sw / 2), per);
+    fillBand(r, outer, inner, frame, stroke);
+}
+
+}  // namespace engine

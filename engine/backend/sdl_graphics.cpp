@@ -1,0 +1,123 @@
+#include "backend/sdl_graphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "driver/utf8_sanitize.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t maxBlockSizes = 1024;  // a bound, not a tuning: labels are few
+
+int pointSize(const TextStyle& style) { return std::max(1, int(std::lround(style.size))); }
+
+int wrappedAlign(TextAlign a) {
+    switch (a) {
+        case TextAlign::left: return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::center: return TTF_WRAPPED_ALIGN_CENTER;
+        case TextAlign::right: return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+bool isBlock(const std::string& text, const TextStyle& style) {
+    return style.wrapWidth > 0 || text.find('\n') != std::string::npos;
+}
+
+Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(std::filesystem::path resourceDir, BackendLog& log)
+    : m_resourceDir(std::move(resourceDir)), m_log(log) {}
+
+SdlGraphics::~SdlGraphics() {
+    for (auto& [key, f] : m_fonts)
+        if (f) TTF_CloseFont(f);
+}
+
+TTF_Font* SdlGraphics::openFont(const std::string& file, int size) {
+    auto key = std::make_pair(file, size);
+    auto it = m_fonts.find(key);
+    if (it != m_fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+    if (!f) {
+        bool failedBefore = std::any_of(m_fonts.begin(), m_fonts.end(),
+                                        [&](auto& e) { return e.first.first == file && !e.second; });
+        if (!failedBefore) m_log.line("Font not found or unreadable: " + file + " (" + TTF_GetError() + ")");
+    }
+    m_fonts[key] = f;
+    return f;
+}
+
+TTF_Font* SdlGraphics::font(const TextStyle& style) {
+    const int size = pointSize(style);
+    TTF_Font* f = nullptr;
+    if (style.font != systemFont) f = openFont(resourcePath(style.font).string(), size);
+    if (!f) f = openFont(QUILLMARSH_SYSTEM_FONT, size);
+    // The alignment lives on the shared font, so it is set before every use.
+    if (f) TTF_SetFontWrappedAlign(f, wrappedAlign(style.align));
+    return f;
+}
+
+std::optional<Size> SdlGraphics::imageSize(const std::string& path) {
+    auto it = m_imageSizes.find(path);
+    if (it != m_imageSizes.end()) return it->second;
+    std::optional<Size> size;
+    if (SDL_Surface* s = IMG_Load(resourcePath(path).string().c_str())) {
+        size = Size{float(s->w), float(s->h)};
+        SDL_FreeSurface(s);
+    }
+    m_imageSizes[path] = size;
+    return size;
+}
+
+SDL_Surface* SdlGraphics::renderText(const std::string& text, const TextStyle& style, Color color) {
+    const std::string clean = sanitizeUtf8(text);
+    if (clean.empty()) return nullptr;
+    TTF_Font* f = font(style);
+    if (!f) return nullptr;
+    const SDL_Color c{channel(color.r), channel(color.g), channel(color.b), 255};
+    if (!isBlock(clean, style)) return TTF_RenderUTF8_Blended(f, clean.c_str(), c);
+    const Uint32 wrap = style.wrapWidth > 0 ? Uint32(std::lround(style.wrapWidth)) : 0;
+    return TTF_RenderUTF8_Blended_Wrapped(f, clean.c_str(), c, wrap);
+}
+
+Size SdlGraphics::measureText(const std::string& text, const TextStyle& style) {
+    const std::string clean = sanitizeUtf8(text);
+    TTF_Font* f = font(style);
+    if (!f) return {float(clean.size()) * style.size / 2, style.size};
+    if (clean.empty()) return {0, float(TTF_FontHeight(f))};
+    if (isBlock(clean, style)) return measureBlock(clean, style, f);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, clean.c_str(), &w, &h) != 0) return {0, float(TTF_FontHeight(f))};
+    return {float(w), float(h)};
+}
+
+Size SdlGraphics::measureBlock(const std::string& text, const TextStyle& style, TTF_Font* f) {
+    std::string key = style.font + '\x1f' + std::to_string(pointSize(style)) + '\x1f' +
+                      std::to_string(std::lround(style.wrapWidth)) + '\x1f' +
+                      std::to_string(int(style.align)) + '\x1f' + text;
+    auto it = m_blockSizes.find(key);
+    if (it != m_blockSizes.end()) return it->second;
+    Size size;
+    if (SDL_Surface* s = renderText(text, style, colors::white)) {
+        size = {float(s->w), float(s->h)};
+        SDL_FreeSurface(s);
+    } else {
+        // Only line feeds: nothing to draw, but the lines still take room.
+        const auto feeds = std::count(text.begin(), text.end(), '\n');
+        size = {0, float(TTF_FontHeight(f) + TTF_FontLineSkip(f) * int(feeds))};
+    }
+    if (m_blockSizes.size() >= maxBlockSizes) m_blockSizes.clear();
+    m_blockSizes.emplace(std::move(key), size);
+    return size;
+}
+
+}  // namespace engine

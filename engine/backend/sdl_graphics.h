@@ -1,0 +1,57 @@
+#pragma once
+// Fonts and image sizes through SDL_ttf and SDL_image, shared by both backends so
+// that layouts agree whatever draws them. Text is sanitised first: a byte that is
+// not part of well-formed UTF-8 is measured and drawn as U+FFFD.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "backend/backend_log.h"
+#include "display/color.h"
+#include "display/graphics.h"
+
+struct _TTF_Font;    // SDL_ttf's TTF_Font
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlGraphics : public Graphics {
+public:
+    // Needs SDL_ttf started (SdlLibraries). Resource paths are read below
+    // `resourceDir`; the system font is the one the build names.
+    SdlGraphics(std::filesystem::path resourceDir, BackendLog& log);
+    SdlGraphics(const SdlGraphics&) = delete;
+    SdlGraphics& operator=(const SdlGraphics&) = delete;
+    ~SdlGraphics() override;
+
+    std::optional<Size> imageSize(const std::string& path) override;
+    // The size of the surface renderText makes for the same text and style (an
+    // empty text is 0 wide and one line high).
+    Size measureText(const std::string& text, const TextStyle& style) override;
+
+    // The text as a new surface (the caller frees it), or null for a text with
+    // nothing to draw or without a usable font. One line per line feed; with a
+    // wrap width, lines are also broken to fit it and aligned as the style says.
+    SDL_Surface* renderText(const std::string& text, const TextStyle& style, Color color);
+
+    std::filesystem::path resourcePath(const std::string& path) const { return m_resourceDir / path; }
+
+private:
+    // The font of a style at its size, opened on first use; when it cannot be
+    // opened the system font stands in (logged once); null if neither opens.
+    _TTF_Font* font(const TextStyle& style);
+    _TTF_Font* openFont(const std::string& file, int size);
+    // Multi-line texts are measured by rendering them, which is exact; the
+    // answers are kept, since labels are measured again when re-created.
+    Size measureBlock(const std::string& text, const TextStyle& style, _TTF_Font* f);
+
+    std::filesystem::path m_resourceDir;
+    BackendLog& m_log;
+    std::map<std::pair<std::string, int>, _TTF_Font*> m_fonts;  // null: failed, already logged
+    std::map<std::string, std::optional<Size>> m_imageSizes;
+    std::map<std::string, Size> m_blockSizes;
+};
+
+}  // namespace engine

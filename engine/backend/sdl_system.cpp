@@ -1,0 +1,32 @@
+#include "backend/sdl_system.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+Platform platformFromName(const std::string& name) {
+    if (name == "Linux") return Platform::linux_;
+    if (name == "Windows") return Platform::windows;
+    if (name == "Mac OS X" || name == "macOS") return Platform::macos;
+    if (name == "Android") return Platform::android;
+    if (name == "Emscripten") return Platform::browser;
+    return Platform::other;
+}
+
+Platform SdlSystem::platform() const { return platformFromName(SDL_GetPlatform()); }
+
+bool SdlSystem::openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    m_log.line("Could not open " + url + ": " + SDL_GetError());
+    return false;
+}
+
+Platform HeadlessSystem::platform() const { return platformFromName(SDL_GetPlatform()); }
+
+bool HeadlessSystem::openUrl(const std::string& url) {
+    m_opened.push_back(url);
+    m_log.line("openUrl " + url + " (headless: not opened)");
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "backend/tree_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "backend/rect_painter.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float checkerCell = 16;  // content units per square of the missing-image checker
+constexpr int maxCheckerCells = 128;
+
+// A label's texture, valid for one renderer and one content revision.
+struct TextTexture : RenderCache {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    unsigned revision = 0;
+    const void* renderer = nullptr;
+    LifetimeToken rendererAlive;
+    ~TextTexture() override {
+        if (texture && isAlive(rendererAlive)) SDL_DestroyTexture(texture);
+    }
+};
+
+Uint8 toByte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
+
+TreeRenderer::TreeRenderer(SDL_Renderer* renderer, SdlGraphics& graphics, BackendLog& log)
+    : m_renderer(renderer), m_graphics(graphics), m_log(log) {}
+
+TreeRenderer::~TreeRenderer() {
+    dropTextures();
+    m_textureLifetime.reset();
+    SDL_DestroyRenderer(m_renderer);
+}
+
+void TreeRenderer::dropTextures() {
+    // Labels must not free what SDL frees below (or has freed already).
+    m_textureLifetime = std::make_unique<Lifetime>();
+    for (auto& [path, t] : m_images)
+        if (t) SDL_DestroyTexture(t);
+    m_images.clear();
+    for (auto& [cells, t] : m_placeholders) SDL_DestroyTexture(t);
+    m_placeholders.clear();
+}
+
+unsigned long long TreeRenderer::takeTextRenders() {
+    unsigned long long n = m_textRenders;
+    m_textRenders = 0;
+    return n;
+}
+
+void TreeRenderer::draw(const Group& root) {
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    drawObject(root, DrawTransform{}, 1);
+}
+
+void TreeRenderer::drawObject(const DisplayObject& o, const DrawTransform& parent, float parentAlpha) {
+    if (!o.visible()) return;
+    const float alpha = parentAlpha * o.alpha();
+    if (alpha <= 0) return;
+    const DrawTransform frame = parent.child(o.x(), o.y(), o.rotation());
+    switch (o.type()) {
+        case ObjectType::group:
+            for (const auto& c : static_cast<const Group&>(o).children()) drawObject(*c, frame, alpha);
+            break;
+        case ObjectType::image: drawImage(static_cast<const Image&>(o), frame, alpha); break;
+        case ObjectType::rect: paintRect(m_renderer, static_cast<const Rect&>(o), frame, alpha); break;
+        case ObjectType::text: drawText(static_cast<const TextLabel&>(o), frame, alpha); break;
+    }
+}
+
+void TreeRenderer::copyTexture(SDL_Texture* texture, const DisplayObject& o, float w, float h,
+                               const DrawTransform& frame, float alpha) {
+    const SDL_FPoint centre{o.anchorX() * w, o.anchorY() * h};
+    const SDL_FRect dst{frame.originX - centre.x, frame.originY - centre.y, w, h};
+    SDL_SetTextureAlphaMod(texture, toByte(alpha));
+    SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, frame.degrees, &centre, SDL_FLIP_NONE);
+}
+
+void TreeRenderer::drawImage(const Image& image, const DrawTransform& frame, float alpha) {
+    SDL_Texture* t = image.missing() ? nullptr : imageTexture(image.path());
+    if (!t) t = placeholder(image.width(), image.height());
+    if (t) copyTexture(t, image, image.width(), image.height(), frame, alpha);
+}
+
+void TreeRenderer::drawText(const TextLabel& label, const DrawTransform& frame, float alpha) {
+    int w = 0, h = 0;
+    SDL_Texture* t = textTexture(label, w, h);
+    if (t) copyTexture(t, label, float(w), float(h), frame, alpha * label.color().a);
+}
+
+SDL_Texture* TreeRenderer::imageTexture(const std::string& path) {
+    auto it = m_images.find(path);
+    if (it != m_images.end()) return it->second;
+    SDL_Texture* t = IMG_LoadTexture(m_renderer, m_graphics.resourcePath(path).string().c_str());
+    if (t)
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    else
+        m_log.line("Image could not be drawn: " + path + " (" + IMG_GetError() + ")");
+    m_images[path] = t;
+    return t;
+}
+
+// A magenta and black checker, one texel per square, stretched without smoothing.
+SDL_Texture* TreeRenderer::placeholder(float w, float h) {
+    const int cx = std::clamp(int(std::ceil(w / checkerCell)), 1, maxCheckerCells);
+    const int cy = std::clamp(int(std::ceil(h / checkerCell)), 1, maxCheckerCells);
+    auto key = std::make_pair(cx, cy);
+    auto it = m_placeholders.find(key);
+    if (it != m_placeholders.end()) return it->second;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, cx, cy, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    const Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255), black = SDL_MapRGBA(s->format, 0, 0, 0, 255);
+    for (int y = 0; y < cy; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < cx; ++x) row[x] = (x + y) % 2 == 0 ? magenta : black;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(m_renderer, s);
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    m_placeholders[key] = t;
+    return t;
+}
+
+SDL_Texture* TreeRenderer::textTexture(const TextLabel& label, int& w, int& h) {
+    auto* cached = dynamic_cast<TextTexture*>(label.renderCache().get());
+    const bool fresh = cached && cached->revision == label.contentRevision() && cached->renderer == m_renderer &&
+                       isAlive(cached->rendererAlive);
+    if (!fresh) {
+        auto entry = std::make_unique<TextTexture>();
+        entry->revision = label.contentRevision();
+        entry->renderer = m_renderer;
+        entry->rendererAlive = m_textureLifetime->token();
+        if (SDL_Surface* s = m_graphics.renderText(label.text(), label.style(), label.color())) {
+            ++m_textRenders;
+            entry->texture = SDL_CreateTextureFromSurface(m_renderer, s);
+            entry->w = s->w;
+            entry->h = s->h;
+            SDL_FreeSurface(s);
+            if (entry->texture) SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
+        }
+        cached = entry.get();
+        label.renderCache() = std::move(entry);
+    }
+    w = cached->w;
+    h = cached->h;
+    return cached->texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Draws a display tree with an SDL_Renderer in content coordinates (1724 x 1024),
+// the same code for the window and for offscreen screenshots. Image textures are
+// kept per resource path; a text's texture hangs on the label (renderCache) and is
+// rendered again only when the label's content revision changes. Internal to
+// engine/backend.
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "backend/backend_log.h"
+#include "backend/draw_transform.h"
+#include "backend/sdl_graphics.h"
+#include "core/lifetime.h"
+#include "display/group.h"
+#include "display/image.h"
+#include "display/text_label.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class TreeRenderer {
+public:
+    // Takes ownership of `renderer` and destroys it last.
+    TreeRenderer(SDL_Renderer* renderer, SdlGraphics& graphics, BackendLog& log);
+    TreeRenderer(const TreeRenderer&) = delete;
+    TreeRenderer& operator=(const TreeRenderer&) = delete;
+    ~TreeRenderer();
+
+    SDL_Renderer* sdl() const { return m_renderer; }
+    // Clears to black and draws the tree (nothing is presented).
+    void draw(const Group& root);
+    // Texts rendered to textures since the last call.
+    unsigned long long takeTextRenders();
+    // Forgets every texture, e.g. after the device lost them.
+    void dropTextures();
+
+private:
+    void drawObject(const DisplayObject& o, const DrawTransform& parent, float parentAlpha);
+    void drawImage(const Image& image, const DrawTransform& frame, float alpha);
+    void drawText(const TextLabel& label, const DrawTransform& frame, float alpha);
+    // Copies `texture` at w x h around the object's anchor, turned with the frame.
+    void copyTexture(SDL_Texture* texture, const DisplayObject& o, float w, float h, const DrawTransform& frame,
+                     float alpha);
+    SDL_Texture* imageTexture(const std::string& path);  // null when it cannot be loaded (logged once)
+    SDL_Texture* placeholder(float w, float h);
+    SDL_Texture* textTexture(const TextLabel& label, int& w, int& h);
+
+    SDL_Renderer* m_renderer;
+    SdlGraphics& m_graphics;
+    BackendLog& m_log;
+    std::map<std::string, SDL_Texture*> m_images;             // null: could not be loaded
+    std::map<std::pair<int, int>, SDL_Texture*> m_placeholders;  // by checker cells
+    unsigned long long m_textRenders = 0;
+    // Labels' text textures check this before freeing theirs: once it ends, the
+    // renderer (and every texture with it) is gone or going.
+    std::unique_ptr<Lifetime> m_textureLifetime = std::make_unique<Lifetime>();
+};
+
+}  // namespace engine
