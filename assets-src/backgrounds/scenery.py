@@ -65,24 +65,36 @@ def range_band(cv, base, amp, color, seed, bottom=None, rough=0.55, outline=None
     return pts
 
 
-def peak(cv, x, top, half_w, base, color, light, snow=None, seed=1, layer=None, outline=INK):
-    """One mountain: a dark flank, a lit flank and an optional snow cap."""
+def peak(cv, x, top, half_w, base, color, light, snow=None, seed=1, layer=None, outline=INK, jag=8):
+    """One mountain: a dark flank, a lit flank split into facets by ridge
+    lines running down from the summit, and an optional snow cap."""
     import random
     rnd = random.Random(seed)
     left = [(x - half_w, base)]
     for i in range(1, 6):
         t = i / 6
-        left.append((x - half_w * (1 - t), base - (base - top) * t + rnd.uniform(-8, 8)))
+        left.append((x - half_w * (1 - t), base - (base - top) * t + rnd.uniform(-jag, jag)))
     right = []
     for i in range(1, 6):
         t = i / 6
-        right.append((x + half_w * t, top + (base - top) * t + rnd.uniform(-8, 8)))
+        right.append((x + half_w * t, top + (base - top) * t + rnd.uniform(-jag, jag)))
     right.append((x + half_w, base))
     whole = left + [(x, top)] + right
     cv.poly(whole, color, layer=layer)
-    # lit flank: from the summit down to a valley line left of centre
     lit = [(x, top)] + right + [(x + half_w * 0.1, base)]
     cv.poly(lit, light, layer=layer)
+    # ridges: each drops from a point on the outline towards the base, the
+    # strip beside it washed a little darker, as a brush would leave it
+    for side in (-1, 1):
+        for k in range(2):
+            t0 = rnd.uniform(0.15, 0.55)
+            sx = x + side * half_w * t0 * 0.6
+            sy = top + (base - top) * t0 * 0.6
+            ex = x + side * half_w * rnd.uniform(0.3, 0.75)
+            mid = ((sx + ex) / 2 + rnd.uniform(-12, 12), (sy + base) / 2)
+            shade = mix(light if side > 0 else color, "#000000", 0.12)
+            cv.poly([(sx, sy), mid, (ex, base), (ex + side * half_w * 0.12, base)], shade, layer=layer)
+            cv.line([(sx, sy), mid, (ex, base)], rgb(mix(INK, color, 0.5), 140), 1.0, layer)
     if snow:
         h = (base - top) * 0.28
         cap = [(x, top)]
@@ -94,6 +106,7 @@ def peak(cv, x, top, half_w, base, color, light, snow=None, seed=1, layer=None, 
             t = i / 4
             cap.append((x - half_w * 0.3 * t, top + h * t + (h * 0.2 if i % 2 else -h * 0.15)))
         cv.poly(cap, snow, layer=layer)
+        cv.poly([(x, top)] + cap[1:4] + [(x, top + h * 0.8)], mix(snow, "#ffffff", 0.5), layer=layer)
     if outline:
         cv.line(whole, outline, 1.8, layer)
 
@@ -255,3 +268,41 @@ def winding_road(cv, centre, near_w, far_w, color, edge=INK, dashes=None, layer=
         for i in range(2, n - 2, 6):
             cv.line([line[i], line[i + 2]], dashes, 1 + 3 * i / n, layer)
     return line
+
+
+def rolling_pts(x0, x1, base, amp, seed, waves=3):
+    """A gentle hill skyline: a few long sine swells instead of jagged noise."""
+    import random
+    rnd = random.Random(seed)
+    terms = [(rnd.uniform(0.6, 1.0) * amp / (k + 1), rnd.uniform(waves * 0.6, waves * 1.4) * (k + 1),
+              rnd.uniform(0, math.tau)) for k in range(3)]
+    pts = []
+    for i in range(121):
+        t = i / 120
+        y = base + sum(a * math.sin(t * f * math.tau / 3 + ph) for a, f, ph in terms)
+        pts.append((x0 + (x1 - x0) * t, y))
+    return pts
+
+
+def rolling_band(cv, base, amp, color, seed, shade=None, outline=None, waves=3):
+    """A filled band of rolling hills; returns its skyline for placing trees."""
+    pts = rolling_pts(-20, cv.w + 20, base, amp, seed, waves)
+    poly = pts + [(cv.w + 20, cv.h + 10), (-20, cv.h + 10)]
+    lay = cv.layer()
+    cv.vgradient([(0, color), (1, shade or color)], (0, base - amp * 1.8, cv.w, base + 160), lay)
+    cv.vgradient([(0, shade or color), (1, shade or color)], (0, base + 160, cv.w, cv.h), lay)
+    mask = cv.layer()
+    cv.poly(poly, "#ffffff", layer=mask)
+    lay.putalpha(mask.getchannel("A"))
+    cv.img.alpha_composite(lay)
+    if outline:
+        cv.line(pts, outline, 1.6)
+    return pts
+
+
+def skyline_y(pts, x):
+    """Height of a skyline polyline at x."""
+    for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+        if xa <= x <= xb:
+            return ya + (yb - ya) * (x - xa) / max(1e-6, xb - xa)
+    return pts[-1][1]

@@ -37,7 +37,8 @@ def tavern_of_a_thousand_tales():
         lantern(cv, x, 400, 30)
     for x, who, f in ((390, "rose", 1), (450, "lilac", 1), (1000, "lily", -1)):
         silhouette(cv, who, x, 690, 160, "#1e1420", f, **({"harp": False} if who == "rose" else {}))
-    silhouette(cv, "iris", 560, 705, 190, "#141026", 1)
+    # Iris herself, lit by the open door, about to step in
+    figure(cv, "iris", 560, 705, 200, 1, pose="rest")
     cv.paper(0.08)
     cv.vignette(0.55)
     return cv

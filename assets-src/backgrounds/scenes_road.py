@@ -14,6 +14,8 @@ def angry_goblin1():
     """Forest road at dusk: the goblin bars the way, the knight steps up."""
     cv = Canvas(1000, 800, seed=141)
     cv.vgradient([(0, "#2a1e3e"), (0.5, "#8a4a5e"), (0.8, "#e08a5a"), (1, "#f2b85e")])
+    cv.glow(560, 440, 260, "#ffd080", 0.8)
+    clouds(cv, 170, "#c46a6a", 160, seed=5, count=5, scale=0.9, blur=6)
     range_band(cv, 430, 40, "#4a3050", 2, shade="#3a2440")
     for i in range(22):
         pine(cv, i * 48 + (i % 3) * 9, 520 + (i % 2) * 14, 180 + (i * 37 % 70), "#20182a")
@@ -65,13 +67,13 @@ def angry_goblin3():
     caravan(cv, 230, 600, 140, 1, lit=False)
     campfire(cv, 470, 690, 60)
     # the goblin bursts from the bushes on the right with a torch
-    for x, y in ((760, 640), (860, 660), (960, 630), (680, 690)):
+    for x, y in ((760, 640), (860, 660), (960, 630)):
         cv.ellipse(x, y, 90, 55, "#141a20", INK, 1.5)
-    goblin(cv, 770, 720, 340, -1, pose="claw")
-    cv.glow(880, 380, 120, "#ff8a2a", 0.9)
-    cv.line([(820, 470), (880, 390)], "#5a3520", 9)
-    cv.poly([(865, 395), (880, 340), (895, 395)], "#ffb040", INK, 1.2)
-    silhouette(cv, "rose", 380, 760, 300, "#120e20", 1, pose="hold", harp=False)
+    goblin(cv, 760, 730, 320, -1, pose="torch")
+    for x, y in ((650, 745), (770, 765), (890, 750), (1000, 735)):
+        cv.ellipse(x, y, 80, 48, "#18202a", INK, 1.5)
+        cv.ellipse(x - 20, y - 20, 40, 20, "#222c38")
+    figure(cv, "rose", 370, 770, 300, 1, pose="harp")
     figure(cv, "iris", 560, 780, 330, facing=1, pose="cast")
     cv.paper(0.05)
     cv.vignette(0.45)
