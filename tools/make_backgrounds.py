@@ -19,8 +19,12 @@ from catalogue import PICTURES  # noqa: E402
 
 def render(name):
     draw, options = PICTURES[name]
+    options = dict(options)
     path = os.path.join(ROOT, "assets", "backgrounds", name + ".png")
-    draw().save(path, **options)
+    canvas = draw()
+    if "lift" in options:
+        canvas.lift(options.pop("lift"))
+    canvas.save(path, **options)
     return f"{path} {os.path.getsize(path) // 1024} KB"
 
 

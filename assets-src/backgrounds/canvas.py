@@ -168,6 +168,13 @@ class Canvas:
         base = ImageChops.multiply(self.img.convert("RGB"), tone)
         self.img = Image.merge("RGBA", (*base.split(), self.img.getchannel("A")))
 
+    def lift(self, gamma=0.8):
+        """Opens up the shadows (gamma < 1) without touching white: these
+        pictures lie under the console's half-black frame, which halves them."""
+        table = [int(255 * (v / 255) ** gamma + 0.5) for v in range(256)]
+        r, g, b, a = self.img.split()
+        self.img = Image.merge("RGBA", (r.point(table), g.point(table), b.point(table), a))
+
     def vignette(self, strength=0.45, color="#0e0f24", reach=0.55):
         """Darkens the edges: elliptical falloff, computed small then enlarged."""
         w, h = 96, int(96 * self.h / self.w)

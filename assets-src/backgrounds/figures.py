@@ -62,11 +62,15 @@ class Placed:
 # -- shared body parts ------------------------------------------------------
 
 def _dress(pl, main, dark, hem=0.17, waist=0.06):
-    pl.poly([(-0.085, -0.76), (0.085, -0.76), (waist, -0.58), (hem, -0.03), (-hem, -0.03),
-             (-waist, -0.58)], main)
-    # the shaded back half of the garment
-    pl.poly([(-0.085, -0.76), (-0.01, -0.76), (-0.02, -0.58), (-0.02, -0.03), (-hem, -0.03),
-             (-waist, -0.58)], dark, outline=False)
+    """A long A-line garment with a rounded hem and two soft folds."""
+    sag = 0.025  # the hem bows towards the viewer
+    hem_pts = [(hem - 2 * hem * i / 8, -0.03 + sag * math.sin(math.pi * i / 8)) for i in range(9)]
+    pl.poly([(-0.085, -0.76), (0.085, -0.76), (waist, -0.58)] + hem_pts + [(-waist, -0.58)], main)
+    back = [p for p in hem_pts if p[0] <= -0.02]
+    pl.poly([(-0.085, -0.76), (-0.01, -0.76), (-0.02, -0.58), (-0.02, back[0][1])] + back + [(-waist, -0.58)],
+            dark, outline=False)
+    for u0, u1 in ((0.02, 0.07), (-0.05, -0.1)):
+        pl.stroke([(u0, -0.5), (u1, -0.05)], mix(dark, INK, 0.3), 0.005)
 
 
 def _feet(pl, color):
@@ -157,18 +161,32 @@ def rose(pl, pose="harp", harp=True):
 
 
 def _harp(pl, u, v, size):
-    """A small gold lyre-harp standing on (u, v)."""
-    s = size
-    frame = [(u, v), (u - 0.02 * s / 0.22, v - s), (u + 0.06, v - s * 1.05), (u + 0.12, v - s * 0.8),
-             (u + 0.1, v - s * 0.55), (u + 0.13, v - 0.02)]
-    pl.stroke(frame, INK, 0.03)
-    pl.stroke(frame, "#e8b84a", 0.02)
-    pl.stroke([(u, v), (u + 0.13, v - 0.02)], "#e8b84a", 0.02)
-    for i in range(1, 5):
-        t = i / 5
-        pl.stroke([(u + 0.005 + 0.12 * t * 0.9, v - 0.01), (u + 0.12 * t * 0.9, v - s * (0.95 - 0.3 * t))],
-                  "#fff3c8", 0.004)
-    pl.circle(u + 0.06, v - s * 1.05, 0.014, "#f08aa8")
+    """A small gold harp standing on (u, v): a diagonal soundbox, a curved
+    neck across the top, a pillar down the back, and vertical strings."""
+    from creatures import smooth
+    s = size / 0.22
+    base, box_top, crest = (u, v), (u + 0.14 * s, v - 0.16 * s), (u - 0.01 * s, v - 0.25 * s)
+    neck_ctrl = [box_top, (u + 0.12 * s, v - 0.21 * s), (u + 0.07 * s, v - 0.18 * s), (u + 0.02 * s, v - 0.22 * s),
+                 crest]
+    neck = smooth(neck_ctrl, closed=False, steps=6)
+
+    def neck_y(x):
+        pts = sorted(neck)
+        for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+            if xa <= x <= xb:
+                return ya + (yb - ya) * (x - xa) / max(1e-9, xb - xa)
+        return pts[0][1]
+
+    for k in range(1, 7):
+        x = u + 0.14 * s * k / 7.5
+        bottom = v - 0.16 * s * (x - u) / (0.14 * s)
+        pl.stroke([(x, bottom - 0.005), (x, neck_y(x) + 0.008)], "#fff3c8", 0.004)
+    pillar = smooth([crest, (u - 0.025 * s, v - 0.12 * s), base], closed=False)
+    for path, w in ((pillar, 0.016), (neck, 0.018), ([base, box_top], 0.03)):
+        pl.stroke(path, INK, w + 0.012)
+        pl.stroke(path, "#e8b84a", w)
+    pl.stroke([(u + 0.01 * s, v - 0.02 * s), (box_top[0] - 0.01 * s, box_top[1] + 0.01 * s)], "#fff0b0", 0.006)
+    pl.circle(crest[0], crest[1], 0.014, "#f08aa8")
 
 
 def lily(pl, pose="raise", blade=True):

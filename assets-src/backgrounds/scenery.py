@@ -157,18 +157,28 @@ def mist(cv, y, thickness, color="#f4eef6", alpha=120, seed=5, count=14):
     cv.paste(lay, blur=thickness * 0.4)
 
 
-def clouds(cv, y, color, alpha=200, seed=2, count=8, scale=1.0, x_range=None, blur=6):
+def clouds(cv, y, color, alpha=200, seed=2, count=8, scale=1.0, x_range=None, blur=6, light=None, shadow=None):
+    """Banks of puffed clouds: a darker underside, the body, a lit crown.
+
+    light/shadow default to the body colour lightened/darkened."""
     import random
     rnd = random.Random(seed)
-    lay = cv.layer()
+    light = light or mix(color, "#ffffff", 0.35)
+    shadow = shadow or mix(color, "#1b1d3d", 0.35)
     xa, xb = x_range or (0, cv.w)
+    lay = cv.layer()
+    puffs = []
     for _ in range(count):
         cx = rnd.uniform(xa, xb)
         cy = y + rnd.uniform(-20, 20) * scale
-        for j in range(5):
-            r = rnd.uniform(25, 55) * scale
-            cv.ellipse(cx + (j - 2) * 34 * scale, cy - (r * 0.4 if j in (1, 2, 3) else 0), r * 1.3, r * 0.7,
-                       rgb(color, alpha), layer=lay)
+        n = rnd.randint(4, 7)
+        for j in range(n):
+            r = rnd.uniform(22, 50) * scale * (1.25 - abs(j - n / 2) / n)
+            puffs.append((cx + (j - n / 2) * 30 * scale, cy - r * 0.35, r))
+    for dy, col, k in ((8, shadow, 1.0), (0, color, 0.95), (-8, light, 0.6)):
+        for px, py, r in puffs:
+            cv.ellipse(px, py + dy * scale - (r * 0.15 if dy < 0 else 0), r * 1.3 * k, r * 0.75 * k,
+                       rgb(col, alpha), layer=lay)
     cv.paste(lay, blur=blur)
 
 

@@ -11,18 +11,21 @@ from scenery import (clouds, light_rays, mist, moon, peak, pine, range_band, rou
 def adventurer1():
     """Rose and her harp under the comet over Silverglade."""
     cv = Canvas(1000, 800, seed=61)
-    cv.vgradient([(0, "#0e0f24"), (0.4, "#2a2a5e"), (0.7, "#6b4a7e"), (0.88, "#d9776b"), (1, "#f2b85e")])
+    cv.vgradient([(0, "#1e2050"), (0.4, "#3e3a7e"), (0.7, "#8a5a9e"), (0.88, "#e08a7b"), (1, "#f2b85e")])
     stars(cv, 240, 560, seed=12)
-    # the comet: a bright head and a long tail of soft light
+    # the comet: a bright head and a long, widening tail of soft light
     lay = cv.layer()
-    for i in range(30):
-        t = i / 30
-        cv.ellipse(760 - 520 * t, 120 + 180 * t * t * 0.6, 34 * (1 - t) + 4, 10 * (1 - t) + 2,
-                   rgb("#dfe6ff", int(120 * (1 - t))), layer=lay)
-    cv.add_light(lay, blur=10)
-    cv.glow(770, 118, 120, "#eaf0ff", 0.9)
-    cv.ellipse(770, 118, 9, 9, "#ffffff")
-    range_band(cv, 600, 26, "#3a3066", 3, shade="#2a2050")
+    hx, hy = 780, 120
+    for i in range(59, -1, -1):  # tail first: a later, fainter puff would overwrite a brighter one
+        t = i / 60
+        x = hx - 620 * t
+        y = hy + 150 * t + 60 * t * t
+        cv.ellipse(x, y, 10 + 40 * t, 5 + 26 * t, rgb("#dfe6ff", int(235 * (1 - t) ** 1.1)), layer=lay)
+    cv.add_light(lay, blur=8)
+    cv.line([(hx, hy), (hx - 300, hy + 88), (hx - 600, hy + 200)], rgb("#ffffff", 90), 2)
+    cv.glow(hx, hy, 140, "#eaf0ff", 1.0)
+    cv.ellipse(hx, hy, 10, 10, "#ffffff")
+    range_band(cv, 600, 26, "#4a4080", 3, shade="#3a3066")
     # Silverglade: little roofs with lit windows under silver birches
     rnd = random.Random(5)
     for i, x in enumerate(range(-30, 1030, 110)):

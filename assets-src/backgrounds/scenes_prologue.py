@@ -91,17 +91,17 @@ def _tavern_house(cv, cx):
 def you():
     """Iris on a hilltop under the twin moons' silver convergence."""
     cv = Canvas(1000, 800, seed=31)
-    cv.vgradient([(0, "#0e0f24"), (0.45, "#26336a"), (0.75, "#6a6aa8"), (1, "#c9c6e8")])
+    cv.vgradient([(0, "#1e2452"), (0.4, "#3a4a8e"), (0.75, "#8a8ad0"), (1, "#c9c6e8")])
     stars(cv, 260, 600, seed=8, size=(0.6, 2.0))
-    cv.glow(500, 230, 520, "#b8c4ff", 0.7)
+    cv.glow(500, 230, 560, "#c8d0ff", 0.9)
     moon(cv, 410, 210, 80, halo="#c0ccff", halo_r=2.2)
     moon(cv, 600, 250, 60, halo="#d8c8ff", halo_r=2.2)
     from scenery import light_rays
     light_rays(cv, 505, 230, "#dfe6ff", count=12, spread=(40, 140), length=900, alpha=45, width=0.06)
-    range_band(cv, 560, 40, "#3a3f78", 12, shade="#262a58")
-    range_band(cv, 620, 30, "#262a58", 13, shade="#171a3c")
+    range_band(cv, 560, 40, "#5a5fa8", 12, shade="#3a3f80")
+    range_band(cv, 620, 30, "#3a3f80", 13, shade="#262a58")
     # the hill she stands on
-    cv.poly([(-10, 810), (-10, 700), (200, 660), (500, 640), (800, 662), (1010, 700), (1010, 810)], "#121430",
+    cv.poly([(-10, 810), (-10, 700), (200, 660), (500, 640), (800, 662), (1010, 700), (1010, 810)], "#1e2250",
             INK, 2)
     cv.line([(200, 660), (500, 640), (800, 662)], rgb("#c9d1ff", 160), 2)
     figure(cv, "iris", 500, 700, 470, pose="raise")

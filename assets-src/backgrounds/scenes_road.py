@@ -97,8 +97,8 @@ def crown_of_eternity():
     for who, x, f, pose in (("rose", 140, 1, "harp"), ("lily", 270, 1, "raise"), ("iris", 500, 1, "both_up"),
                             ("lilac", 730, -1, "cast"), ("viera", 860, -1, "both_up")):
         kw = {"glow": False} if who == "viera" else {}
-        y = 790 if who != "iris" else 800
-        figure(cv, who, x, y, 300 if who != "iris" else 250, facing=f, pose=pose, **kw)
+        y = 780 if who != "iris" else 800
+        figure(cv, who, x, y, 300 if who != "iris" else 320, facing=f, pose=pose, **kw)
     cv.paper(0.05)
     cv.vignette(0.4)
     return cv
