@@ -9,7 +9,9 @@ Engine::Engine(Backend& b, Paths p)
       paths(std::move(p)),
       stage(b.graphics(), log),
       audio(b.audioDevice(), paths, log),
-      system(b.system()) {}
+      system(b.system()) {
+    backend.attachLog(log);
+}
 
 Engine::~Engine() = default;
 

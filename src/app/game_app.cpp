@@ -14,6 +14,7 @@ GameApp::GameApp(engine::Backend& backend, engine::Paths paths, GameSettings set
 void GameApp::start(std::optional<std::uint32_t> seed) {
     registerScenes(m_context);
     startUp(m_engine, seed);
+    m_engine.scenes.update();  // the title is shown before the first frame
 }
 
 void GameApp::addDriverCommands(engine::Driver& driver) {

@@ -6,6 +6,7 @@
 #include "frontend/settings_menu_scene.h"
 #include "frontend/story_choice_scene.h"
 #include "frontend/title_scene.h"
+#include "journey/journey_scene.h"
 
 namespace quill {
 
@@ -23,6 +24,7 @@ void registerScenes(GameContext& game) {
     add<ChooseDifficultyScene>(game, "chooseDifficulty");
     add<StoryChoiceScene>(game, "sotryOrSkipStory");
     add<GameOverScene>(game, "GameOver");
+    add<JourneyScene>(game, "mainGameScreen");
 }
 
 }  // namespace quill

@@ -1,0 +1,34 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/game_app.h"
+#include "app/run_modes.h"
+#include "backend/headless_backend.h"
+#include "driver/driver.h"
+#include "driver/headless_loop.h"
+
+namespace quill {
+
+int runHeadlessGame(const Options& options, const engine::Paths& paths, const GameSettings& settings) {
+    engine::HeadlessBackend backend(paths.resourceDir());
+    if (!backend.ok()) {
+        std::cerr << "ERROR: cannot start the headless backend: " << backend.error() << "\n";
+        return 1;
+    }
+    std::ifstream script;
+    if (!options.script.empty()) {
+        script.open(options.script);
+        if (!script) {
+            std::cerr << "ERROR: cannot read the script " << options.script << "\n";
+            return 1;
+        }
+    }
+    std::istream& in = options.script.empty() ? std::cin : script;
+    GameApp app(backend, paths, settings);
+    engine::Driver driver(app.engine(), in, std::cout);
+    app.addDriverCommands(driver);
+    app.start(options.seed);
+    return engine::runHeadless(app.engine(), driver);
+}
+
+}  // namespace quill
