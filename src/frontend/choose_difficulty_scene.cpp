@@ -1,6 +1,7 @@
 #include "frontend/choose_difficulty_scene.h"
 
 #include "frontend/menu_widgets.h"
+#include "journey/new_game_reset.h"
 
 namespace quill {
 
@@ -20,6 +21,7 @@ void applyDifficulty(engine::Store& store, const Difficulty& d) {
     store.set("MPpotions", d.MPpotions);
     store.set("NumberOfUnicorns", d.NumberOfUnicorns);
     store.set("KGofFood", d.KGofFood);
+    clearJourneyProgress(store);
 }
 
 void ChooseDifficultyScene::onShowDid() {

@@ -1,0 +1,71 @@
+#include "journey/arrivals.h"
+
+namespace quill {
+
+void playTown(Journey& j) { j.engine.audio.playTheme("audio/town.mp3"); }
+
+namespace {
+// The steps common to towns and landmarks once the guard has let them through.
+void leaveForPlace(Journey& j, const std::string& flag, const std::string& scene) {
+    j.setGamePausedState(true);
+    j.hideEverything();
+    j.console.hideTextArea();
+    j.console.disableContinueButton();
+    j.handOver(flag, scene);
+}
+}  // namespace
+
+void enterTown(Journey& j, const std::string& flag) {
+    if (j.townEntered) return;
+    playTown(j);
+    j.townEntered = true;
+    leaveForPlace(j, flag, "shopMenu");
+}
+
+void enterLandmark(Journey& j, const std::string& flag) {
+    if (j.landmarkEntered) return;
+    j.landmarkEntered = true;
+    leaveForPlace(j, flag, "showLandmark");
+}
+
+void gotoLandmark(Journey& j, const std::string& flag, const std::string& picture) {
+    j.store.set("backgroundImage", picture);
+    enterLandmark(j, flag);
+}
+
+void teleportTo(Journey& j, const std::string& label) {
+    std::optional<BoxCentre> to = j.boxes.findBox(label);
+    if (!to) {
+        j.engine.log.line("box is nill");
+        j.caravan.updateCaravanCoordinates(float(teleportFallbackX), float(teleportFallbackY));
+        j.saveCaravan();
+        j.pauseAndShowQuickMessage("Teleport failed: destination not found!");
+        return;
+    }
+    j.placeCaravan(to->x, to->y, teleportGlideMs * j.speedFactor());
+}
+
+void teleportSuccess(Journey& j, const std::string& label) {
+    // Only the second river's landing clears the spell's message; the first lands
+    // on a town, whose own message replaces it.
+    if (label == "river2_exit" && j.boxes.findBox(label)) j.console.hideTextArea();
+    teleportTo(j, label);
+}
+
+void afterTreasuChest1(Journey& j) {
+    j.store.set("gold", j.store.get("gold").number() + treasureGold);
+    teleportTo(j, "tele1_exit");
+    j.setPace(0);
+    j.console.hideTextArea();
+    j.console.disableContinueButton();
+}
+
+void fallFromCliffGameOver(Journey& j) {
+    j.pauseAndShowQuickMessageThenCallFunction(
+        j.text("Your caravan fell from a cliff and you died.^^^        GAME OVER",
+               "崖から落ちて死んだ。^^^        GAME OVER",
+               "te has caido en un precipicio y has muero.^^^        GAME OVER"),
+        [&j] { j.gameOver(); });
+}
+
+}  // namespace quill

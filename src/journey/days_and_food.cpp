@@ -1,0 +1,66 @@
+#include "journey/days_and_food.h"
+
+#include "journey/stamina.h"
+
+namespace quill {
+
+bool dayPassed(Journey& j) {
+    j.days += 1;
+    const double food = j.store.get("KGofFood").number() - foodPerDay;
+    j.store.set("KGofFood", food);
+    if (food <= starvationFood) {
+        j.console.hideTextArea();
+        j.hideEverything();
+        j.pauseAndShowQuickMessageThenCallFunction(
+            j.text("You have starved to death.^^^        GAME OVER", "餓死した。^^^        GAME OVER",
+                   "Has muerto de hambre.^^^        GAME OVER"),
+            [&j] { j.gameOver(); });
+        return true;
+    }
+    j.showDays();
+    return false;
+}
+
+void onDayTimer(Journey& j) {
+    if (j.game.gamePaused) return;
+    dayPassed(j);
+}
+
+void unicornsFaster(Journey& j) {
+    j.setPace(j.pace() + paceStep);
+    if (j.restingMenu.visible()) j.hideRestingMenu();
+    j.animateUnicorns();
+}
+
+void unicornsSlower(Journey& j) {
+    if (j.pace() > 0) j.setPace(j.pace() - paceStep);
+    if (j.pace() <= 0) j.showRestingMenu();
+    j.animateUnicorns();
+}
+
+void onJourneyFrame(Journey& j, double nowMs) {
+    if (j.speedFactor() == 2) {
+        // The Slow setting handles every other frame; the skipped one's time is
+        // charged with the next.
+        if (!j.store.get("skipFrame").isTrue()) {
+            j.store.set("skipFrame", true);
+            return;
+        }
+        j.store.set("skipFrame", false);
+    }
+    if (j.game.gamePaused) {
+        j.frameClock = nowMs;
+        return;
+    }
+    const engine::Value countValue = j.store.get("NumberOfUnicorns");
+    if (countValue.number() <= 0 && !countValue.isAbsent()) j.setPace(0);
+    const double dt = (nowMs - j.frameClock) / 1000;
+    j.frameClock = nowMs;
+    double count = countValue.number(double(j.unicorns->size()));
+    const int deaths = stepUnicornStamina(*j.unicorns, j.pace(), count, dt);
+    for (int i = 0; i < deaths; ++i)
+        j.pauseAndShowQuickMessage(j.text("your unicorns have died!", "ユニコーンが死んだ！", "tus unicornios han muerto!"));
+    if (deaths > 0) j.store.set("NumberOfUnicorns", count);
+}
+
+}  // namespace quill

@@ -1,0 +1,164 @@
+#include "journey/journey.h"
+
+#include "journey/journey_texts.h"
+
+namespace quill {
+
+Journey::Journey(GameContext& g, engine::Group& v)
+    : game(g),
+      engine(g.engine),
+      store(g.engine.store),
+      console(g.console),
+      view(v),
+      layers(makeJourneyLayers(g.engine.stage, v)),
+      boxes(g.engine, *layers.boxes, 0),
+      boxTools(g.engine, boxes),
+      restingMenu(g.engine.stage, *layers.resting) {}
+
+Journey::~Journey() = default;
+
+const std::string& Journey::language() const {
+    game.language = store.get("language").text();
+    return game.language;
+}
+
+const std::string& Journey::text(const std::string& en, const std::string& jp, const std::string& es) const {
+    return pickText(language(), en, jp, es);
+}
+
+std::function<void()> Journey::guarded(std::function<void()> fn) {
+    return [alive = m_lifetime.token(), fn = std::move(fn)] {
+        if (engine::isAlive(alive) && fn) fn();
+    };
+}
+
+void Journey::setGamePausedState(bool paused) {
+    game.gamePaused = paused;
+    store.set("gamePaused", paused);
+    controls.setPauseText(paused);
+}
+
+void Journey::togglePause() { setGamePausedState(!store.get("gamePaused").isTrue()); }
+
+void Journey::unPauseGame() {
+    console.disableContinueButton();
+    console.hideTextArea();
+    setGamePausedState(false);
+    if (pace() == 0) showRestingMenu();
+}
+
+void Journey::startQuickMessage(const std::string& text, std::function<void()> next) {
+    console.RESETQUE();
+    setGamePausedState(true);
+    console.showTextArea();
+    console.CLS();
+    console.QUESLOWPRINT(text + ".");
+    console.SLOWPRINT(quickMessageDelayMs, "", guarded(std::move(next)));
+}
+
+void Journey::pauseAndShowQuickMessage(const std::string& text) {
+    startQuickMessage(text, [this] { unPauseGame(); });
+}
+
+void Journey::pauseAndShowQuickMessageThenCallFunction(const std::string& text, std::function<void()> next) {
+    startQuickMessage(text, std::move(next));
+}
+
+void Journey::pauseAndShowQuickMessageFast(const std::string& text) {
+    console.RESETQUE();
+    setGamePausedState(true);
+    console.showTextArea();
+    console.CLS();
+    console.PRINTFAST(text + ".");
+}
+
+void Journey::showControls() {
+    console.hideTextArea();
+    console.disableContinueButton();
+    setGamePausedState(false);
+    store.set("gameStarted", true);
+}
+
+void Journey::initTextScreenByCorrectLanguage() {
+    console.initTextScreen(layers.console, layoutCodeFor(language()));
+}
+
+bool Journey::messageWaiting() const {
+    engine::ObjectRef control = store.get("lblContinue").object();
+    return control && control->visible();
+}
+
+CaravanPose Journey::pose() const { return {caravan.x(), caravan.y(), caravan.heading()}; }
+
+void Journey::saveCaravan() { storeCaravan(pose()); }
+
+void Journey::storeCaravan(const CaravanPose& p) {
+    store.set("caravan", engine::makeRecord({{"x", p.x}, {"y", p.y}, {"rotation", p.rotation}}));
+}
+
+std::optional<CaravanPose> Journey::storedCaravan() const {
+    engine::Value c = store.get("caravan");
+    if (!c.isRecord()) return std::nullopt;
+    return CaravanPose{c.field("x").number(), c.field("y").number(), c.field("rotation").number()};
+}
+
+void Journey::steer(float heading) {
+    caravan.setArrowRotation(heading);
+    caravan.setRotationOfCaravan(heading);
+    saveCaravan();
+}
+
+void Journey::placeCaravan(double x, double y, double ms) {
+    setGamePausedState(true);
+    engine.tweens.to(caravan.group(), engine::TweenTarget{float(x), float(y), {}}, ms, guarded([this] {
+        transitionCompleted();
+    }));
+}
+
+void Journey::transitionCompleted() {
+    if (!store.get("gameStarted").isTrue()) return;
+    setGamePausedState(false);
+    saveCaravan();
+}
+
+void Journey::animateUnicorns() { caravan.animateUnicorns(engine, pace(), speedFactor(), token()); }
+
+void Journey::showDays() { controls.showDays(days, game.translate); }
+
+void Journey::showRestingMenu() { restingMenu.showRestingMenu(language(), restingActions); }
+
+void Journey::hideEverything() {
+    caravan.setVisible(false);
+    controls.hideAll();
+    boxes.setAllVisible(false);
+    hideRestingMenu();
+}
+
+void Journey::leaveFor(const std::string& scene) {
+    m_handedOver = true;
+    engine.scenes.removeScene(journeySceneName);
+    engine.scenes.gotoScene(scene);
+}
+
+void Journey::gameOver() {
+    console.RESETQUE();
+    setGamePausedState(true);
+    game.gameover = true;
+    hideEverything();
+    hideRestingMenu();
+    console.hideTextArea();
+    engine.audio.stopMusic();
+    leaveFor("GameOver");
+}
+
+void Journey::handOver(const std::string& flag, const std::string& scene) {
+    store.set(flag, true);
+    store.set("daysPassed", days);
+    store.set("arc.x", double(controls.arcX()));
+    store.set("unicorns", unicorns);
+    saveCaravan();
+    store.set("tblBoxesData", boxes.boxesToTable());
+    leaveFor(scene);
+}
+
+}  // namespace quill

@@ -1,0 +1,105 @@
+#pragma once
+// One build of the journey: its state and the operations the rest of the game
+// and the journey's own rules call (pause, quick messages, placements, the
+// hand-overs, the game over). A Journey lives from the scene's create to its
+// destroy; its timers, frame handler and message follow-ups die with it.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/game_context.h"
+#include "console/text_console.h"
+#include "journey/box_tools.h"
+#include "journey/caravan_motion.h"
+#include "journey/caravan_view.h"
+#include "journey/journey_controls.h"
+#include "journey/resting_menu.h"
+#include "level/level_boxes.h"
+
+namespace quill {
+
+inline const std::string journeySceneName = "mainGameScreen";
+inline constexpr double quickMessageDelayMs = 50;
+inline constexpr double gameLoopPeriodMs = 1000;
+inline constexpr double dayPeriodMs = 60000;
+
+class Journey {
+public:
+    Journey(GameContext& game, engine::Group& view);
+    Journey(const Journey&) = delete;
+    Journey& operator=(const Journey&) = delete;
+    ~Journey();
+
+    // The speed factor (store `speed`, "2" and 2 alike).
+    double speedFactor() const { return store.get("speed").number(1); }
+    const std::string& language() const;
+    const std::string& text(const std::string& en, const std::string& jp, const std::string& es) const;
+
+    // Pause and messages.
+    void setGamePausedState(bool paused);
+    void togglePause();
+    void unPauseGame();
+    void pauseAndShowQuickMessage(const std::string& text);
+    void pauseAndShowQuickMessageThenCallFunction(const std::string& text, std::function<void()> next);
+    void pauseAndShowQuickMessageFast(const std::string& text);
+    void showControls();
+    void initTextScreenByCorrectLanguage();
+    bool messageWaiting() const;  // the Continue control is visible
+
+    // The caravan.
+    CaravanPose pose() const;  // the group's position and the heading arrow's rotation
+    void saveCaravan();
+    void storeCaravan(const CaravanPose& p);
+    std::optional<CaravanPose> storedCaravan() const;
+    void steer(float heading);
+    // Pauses, then tweens the caravan to (x, y) over ms; transitionCompleted on arrival.
+    void placeCaravan(double x, double y, double ms);
+    void transitionCompleted();
+    void animateUnicorns();
+    void setPace(double pace) { game.pace = pace; }
+    double pace() const { return game.pace; }
+
+    // Days label, resting menu.
+    void showDays();
+    void showRestingMenu();
+    void hideRestingMenu() { restingMenu.hideRestingMenu(); }
+
+    // Leaving.
+    void hideEverything();
+    void gameOver();
+    // Stores the state that survives a visit, sets `flag` and leaves for `scene`.
+    void handOver(const std::string& flag, const std::string& scene);
+    bool handedOver() const { return m_handedOver; }
+    void leaveFor(const std::string& scene);
+
+    // A follow-up that does nothing once this build is gone.
+    std::function<void()> guarded(std::function<void()> fn);
+    engine::LifetimeToken token() const { return m_lifetime.token(); }
+
+    GameContext& game;
+    engine::Engine& engine;
+    engine::Store& store;
+    TextConsole& console;
+    engine::Group& view;
+    JourneyLayers layers;
+    JourneyControls controls;
+    CaravanView caravan;
+    LevelBoxes boxes;
+    BoxTools boxTools;
+    RestingMenu restingMenu;
+    RestingActions restingActions;
+
+    int days = 0;
+    engine::ListPtr unicorns = engine::makeList();
+    bool onRoad = false;
+    bool townEntered = false, landmarkEntered = false, arrivalHandled = false;
+    double frameClock = 0;  // ms, the last handled frame
+
+private:
+    void startQuickMessage(const std::string& text, std::function<void()> next);
+    bool m_handedOver = false;
+    engine::Lifetime m_lifetime;  // last: follow-ups and timers stop before the rest goes
+};
+
+}  // namespace quill

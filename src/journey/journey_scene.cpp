@@ -1,0 +1,116 @@
+#include "journey/journey_scene.h"
+
+#include "core/value_json.h"
+#include "journey/days_and_food.h"
+#include "journey/game_loop.h"
+#include "journey/party.h"
+#include "journey/resting_actions.h"
+#include "journey/return_dispatch.h"
+#include "journey/stamina.h"
+#include "journey/status_report.h"
+
+namespace quill {
+
+namespace {
+const std::string journeyMusic = "audio/into-the-battle.mp3";
+
+int unicornsToBuild(const engine::Store& store) {
+    const engine::Value count = store.get("NumberOfUnicorns");
+    if (count.isAbsent()) return 1;
+    return count.number() <= 0 ? 0 : int(count.number());
+}
+}  // namespace
+
+JourneyScene::~JourneyScene() { disconnectContext(); }
+
+void JourneyScene::onCreate() {
+    engine::Store& store = m_game.store();
+    store.setDefault("speed", 1);
+    store.set("skipFrame", false);
+
+    m_journey = std::make_unique<Journey>(m_game, view());
+    Journey& j = *m_journey;
+    m_game.language = store.get("language").text();
+    m_game.translate = i18n_setlang(m_game.language);
+    j.controls.createTop(m_game, j.layers, [&j] { j.togglePause(); }, [&j](float heading) { j.steer(heading); });
+    m_game.pace = 0;
+    m_game.gameover = false;
+    j.restingActions = restingActionsFor(j);
+    connectContext();
+    startTimers();
+
+    store.setDefault("inputBuffer", "input unset");
+    // Back from a hunt the party stays as the hunt left it.
+    if (!store.get("wentHunting").isTrue()) store.set("characters", buildParty(store));
+}
+
+void JourneyScene::startTimers() {
+    Journey& j = *m_journey;
+    const double factor = j.speedFactor();  // read once, when each timer is made
+    j.engine.timers.every(dayPeriodMs * factor, [&j] { onDayTimer(j); }, j.token());
+    j.frameClock = j.engine.clock.now();
+    j.engine.frameEvents.add([&j](double) { onJourneyFrame(j, j.engine.clock.now()); }, j.token());
+    j.setGamePausedState(true);
+    j.engine.timers.every(gameLoopPeriodMs * factor, [&j] { gameloop(j); }, j.token(), "gameLoopTimer");
+}
+
+void JourneyScene::onShowWill() {
+    m_game.engine.audio.playTheme(journeyMusic);
+    m_journey->setGamePausedState(true);
+}
+
+void JourneyScene::onShowDid() {
+    Journey& j = *m_journey;
+    m_game.engine.audio.playTheme(journeyMusic);
+    j.boxes.loadFromJson(m_game.engine.paths.resource("level.json"));
+    j.unicorns = buildUnicornList(unicornsToBuild(j.store));
+    j.controls.createFaster(m_game.stage(), j.layers, [&j] { unicornsFaster(j); });
+    buildCaravanAndPlaceStart();
+    j.controls.createSlowerAndStatus(
+        m_game.stage(), j.layers, [&j] { unicornsSlower(j); },
+        [&j] {
+            j.pauseAndShowQuickMessageFast(statusText(j.store, j.pace(), *j.unicorns, j.language()));
+            j.hideRestingMenu();
+        });
+    engine::Image* map = j.controls.createMap(m_game.stage(), j.layers);
+    map->onTap([&j](const engine::TapEvent& e) { return j.boxTools.onMapTap(e); });
+    j.boxTools.createSwatches(*j.layers.ground);
+    returnDispatch(j);
+}
+
+void JourneyScene::buildCaravanAndPlaceStart() {
+    Journey& j = *m_journey;
+    j.caravan.create(m_game.stage(), *j.layers.caravan, float(startHeading));
+    if (j.store.get("justStartedGame").isTrue()) return;
+    j.store.set("justStartedGame", true);
+    BoxCentre start{engine::contentCentreX, engine::contentCentreY};
+    if (std::optional<BoxCentre> box = j.boxes.findBox("mist_end_exit")) start = *box;
+    else j.pauseAndShowQuickMessage("error;mistrals end not found in jason file, putting on center of screen");
+    j.placeCaravan(start.x, start.y, 0);
+}
+
+void JourneyScene::onDestroy() {
+    disconnectContext();
+    m_journey.reset();
+}
+
+void JourneyScene::connectContext() {
+    Journey* j = m_journey.get();
+    m_game.setGamePausedState = [j](bool paused) { j->setGamePausedState(paused); };
+    m_game.journeyState = [j](nlohmann::json& s) {
+        s["days"] = j->days;
+        s["onRoad"] = j->onRoad;
+        s["unicorns"] = engine::toJson(engine::Value(j->unicorns));
+        const CaravanPose p = j->pose();
+        s["x"] = p.x;
+        s["y"] = p.y;
+        s["rotation"] = p.rotation;
+    };
+}
+
+void JourneyScene::disconnectContext() {
+    m_game.setGamePausedState = nullptr;
+    m_game.journeyState = nullptr;
+}
+
+}  // namespace quill

@@ -1,0 +1,36 @@
+#pragma once
+// "mainGameScreen": the journey. Every entry is a fresh build (the scene is
+// discarded at every departure); the return dispatch decides how it goes on.
+// While it is shown it offers the context its resume operation and the driver's
+// journey values, and takes both back when it goes.
+#include <memory>
+
+#include "app/game_context.h"
+#include "journey/journey.h"
+
+namespace quill {
+
+class JourneyScene : public engine::Scene {
+public:
+    explicit JourneyScene(GameContext& game) : m_game(game) {}
+    ~JourneyScene() override;
+
+    void onCreate() override;
+    void onShowWill() override;
+    void onShowDid() override;
+    void onDestroy() override;
+
+    // The build being shown, or null (for tests).
+    Journey* journey() const { return m_journey.get(); }
+
+private:
+    void startTimers();
+    void buildCaravanAndPlaceStart();
+    void connectContext();
+    void disconnectContext();
+
+    GameContext& m_game;
+    std::unique_ptr<Journey> m_journey;
+};
+
+}  // namespace quill

@@ -1,0 +1,21 @@
+#pragma once
+// Narration carries its three texts where it is shown; this picks one by the
+// language value. Any other value reads as English, so a slip still shows words.
+#include <string>
+
+namespace quill {
+
+inline const std::string& pickText(const std::string& language, const std::string& en, const std::string& jp,
+                                   const std::string& es) {
+    if (language == "Japanese") return jp;
+    if (language == "Spanish") return es;
+    return en;
+}
+
+// Decimal, whole values without a fraction: 1 is "1", 1.5 is "1.5".
+std::string formatNumber(double n);
+
+// The layout code of the console for a language: "EN", "JP" or "ES".
+std::string layoutCodeFor(const std::string& language);
+
+}  // namespace quill

@@ -1,0 +1,93 @@
+#include "journey/return_dispatch.h"
+
+#include "journey/opening_message.h"
+#include "journey/party.h"
+
+namespace quill {
+
+const std::vector<ArrivalFlag>& arrivalFlags() {
+    static const std::vector<ArrivalFlag> flags = {
+        {"enteredFrozenTundra", ""},
+        {"enteredattackedByAngryGoblynEvent", ""},
+        {"enteredMainGameEnding", ""},
+        {"enteredAlternateGameEnding", ""},
+        {"enteredMountain1", "mountain1_exit"},
+        {"enteredMountain2", "mountain2_exit"},
+        {"enteredMountain3", "mountain3_exit"},
+        {"enteredElvenTown1", "elf_t1_exit"},
+        {"enteredElvenTown2", "elf_t2_exit"},
+        {"enteredElvenTown3", "elf_t3_exit"},
+        {"enteredGoblinTown", "gob_t_exit"},
+        {"enteredMistalsEnd", "mist_end_exit"},
+        {"wentHunting", "savedPoint"},
+    };
+    return flags;
+}
+
+void returnDispatch(Journey& j) {
+    for (const ArrivalFlag& a : arrivalFlags()) {
+        if (!j.store.get(a.flag).isTrue()) continue;
+        j.store.set(a.flag, false);
+        const std::string flag = a.flag;
+        if (flag == "enteredFrozenTundra") {
+            j.gameOver();
+        } else if (flag == "enteredattackedByAngryGoblynEvent") {
+            returnFromGoblinBattle(j);
+        } else if (flag == "enteredMainGameEnding" || flag == "enteredAlternateGameEnding") {
+            j.hideEverything();
+            j.leaveFor("menu");
+        } else {
+            restoreAfterVisit(j, a.exit);
+        }
+        return;
+    }
+    startNewJourney(j);
+}
+
+void restoreAfterVisit(Journey& j, const std::string& exit) {
+    j.initTextScreenByCorrectLanguage();
+    j.console.CLS();
+    j.console.hideTextArea();
+    const CaravanPose stored = j.storedCaravan().value_or(j.pose());
+    j.caravan.updateCaravanCoordinates(float(stored.x), float(stored.y));
+    j.caravan.setArrowRotation(float(stored.rotation));
+    j.caravan.setRotationOfCaravan(float(stored.rotation));
+    CaravanPose target = stored;
+    if (exit != "savedPoint") {
+        if (std::optional<BoxCentre> box = j.boxes.findBox(exit)) target = {box->x, box->y, stored.rotation};
+        else j.engine.log.line("Error: 'test' box not found!");  // the long-standing wording, kept
+    }
+    j.placeCaravan(target.x, target.y, 0);
+    j.days = int(j.store.get("daysPassed").number());
+    j.controls.setArcX(float(j.store.get("arc.x").number(j.controls.arcX())));
+    j.showDays();
+    if (engine::ListPtr list = j.store.get("unicorns").list()) j.unicorns = list;
+    j.saveCaravan();
+    j.console.disableContinueButton();
+}
+
+void returnFromGoblinBattle(Journey& j) {
+    engine::RecordPtr warrior = heroine(j.store, tamer);
+    (*warrior)["isAlive"] = j.store.get("warriodGirlDies").isTrue();
+    (*warrior)["MP"] = j.store.get("warriodGirlMP").number();
+    (*heroine(j.store, priestess))["MP"] = j.store.get("priestGirlMP").number();
+    if (j.store.get("completlyFailed").isTrue()) {
+        j.setGamePausedState(true);
+        j.gameOver();
+        return;
+    }
+    restoreAfterVisit(j, "savedPoint");
+}
+
+void startNewJourney(Journey& j) {
+    j.store.set("defaultName", "");
+    j.setGamePausedState(true);
+    j.initTextScreenByCorrectLanguage();
+    j.console.showTextArea();
+    j.console.CLS();
+    if (j.store.get("justStartedGame2").isTrue()) return;
+    j.store.set("justStartedGame2", true);
+    gameStart(j);
+}
+
+}  // namespace quill

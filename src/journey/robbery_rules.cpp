@@ -1,0 +1,32 @@
+#include "journey/robbery_rules.h"
+
+#include <cmath>
+
+namespace quill {
+
+int robberyCeiling(double n) {
+    const int m = int(std::floor(n / 4 + 0.5));
+    return m < 1 ? 1 : m;
+}
+
+const std::array<RobberyKind, 4>& robberyKinds() {
+    static const std::array<RobberyKind, 4> kinds = {{
+        {"gold", "You have been robbed of ", " grams gold!", "グラムの金が盗まれた！", "Te han robado ", " gramos de oro!"},
+        {"HPpotions", "You have been robbed of ", " HP potions!", "個のHPポーションが盗まれた！", "Te han robado ",
+         " pociones de HP!"},
+        {"MPpotions", "You have been robbed of ", " MP potions!", "個のMPポーションが盗まれた！", "Te han robado ",
+         " pociones de MP!"},
+        {"KGofFood", "You have been robbed of ", " KG of food!", "キロの食料が盗まれた！", "Te han robado ",
+         " KG de comida!"},
+    }};
+    return kinds;
+}
+
+std::string robberyMessage(const RobberyKind& kind, int k, const std::string& language) {
+    const std::string n = std::to_string(k);
+    if (language == "Japanese") return n + kind.jpAfter;
+    if (language == "Spanish") return kind.es + n + kind.esAfter;
+    return kind.en + n + kind.enAfter;
+}
+
+}  // namespace quill

@@ -1,0 +1,26 @@
+#pragma once
+// The unicorns' stamina, one handled frame at a time. Stamina is charged in real
+// seconds (never scaled by the speed factor); the team tires together, each
+// living unicorn losing pace x 10 / N per second, N being the unicorn count at
+// that moment.
+#include "core/value.h"
+
+namespace quill {
+
+inline constexpr double drainFactor = 10;
+inline constexpr double restGain = 0.1;  // per handled frame
+inline constexpr double fullStamina = 100;
+
+double drainRate(double pace, double unicornCount);
+
+// Charges or rests every living record of `unicorns` for dt seconds. Each death
+// lowers `count` by one before the next record is charged. Returns the deaths.
+int stepUnicornStamina(engine::List& unicorns, double pace, double& count, double dtSeconds);
+
+// The unicorn list of a new build: `count` records (id 1..count, hp 100, alive).
+engine::ListPtr buildUnicornList(int count);
+
+// Every living unicorn back to 100.
+void restoreAllUnicorns(engine::List& unicorns);
+
+}  // namespace quill

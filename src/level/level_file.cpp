@@ -1,0 +1,99 @@
+#include "level/level_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "core/value_json.h"
+
+namespace quill {
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::string& reason) {
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        reason = file.string() + ": " + (errno ? std::strerror(errno) : "cannot be opened");
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        reason = file.string() + ": read error";
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+namespace {
+// The fault of one element, or "" when it may be read.
+std::string elementFault(const nlohmann::json& e, std::size_t index) {
+    if (!e.is_object()) return "";
+    const std::string item = "item " + std::to_string(index) + ": ";
+    if (e.contains("label") && !e["label"].is_string()) return item + "label is not a text";
+    if (e.contains("color") && !e["color"].is_string()) return item + "color is not a text";
+    if (!e.contains("label") || !e.contains("color") || !boxImageFor(e["color"].get<std::string>())) return "";
+    if (!e.contains("x") || !e["x"].is_number()) return item + "x is not a number";
+    if (!e.contains("y") || !e["y"].is_number()) return item + "y is not a number";
+    return "";
+}
+}  // namespace
+
+std::optional<nlohmann::json> decodeLevel(const std::string& text, std::string& fault) {
+    nlohmann::json level;
+    try {
+        level = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        fault = std::string("level.json is not valid JSON: ") + e.what();
+        return std::nullopt;
+    }
+    if (!level.is_array()) {
+        fault = "level.json is not an array of box records";
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < level.size(); ++i) {
+        const std::string f = elementFault(level[i], i + 1);
+        if (!f.empty()) {
+            fault = "level.json " + f;
+            return std::nullopt;
+        }
+    }
+    return level;
+}
+
+std::string elementKind(const nlohmann::json& element) {
+    switch (element.type()) {
+        case nlohmann::json::value_t::object: return "object";
+        case nlohmann::json::value_t::array: return "array";
+        case nlohmann::json::value_t::string: return "text";
+        case nlohmann::json::value_t::boolean: return "boolean";
+        case nlohmann::json::value_t::null: return "null";
+        default: return "number";
+    }
+}
+
+std::optional<BoxRecord> boxFromElement(const nlohmann::json& e) {
+    if (!e.is_object() || !e.contains("label") || !e.contains("color")) return std::nullopt;
+    const std::string color = e["color"].get<std::string>();
+    if (!boxImageFor(color)) return std::nullopt;
+    engine::Value size = e.contains("size") ? engine::fromJson(e["size"]) : engine::Value();
+    return BoxRecord{color, e["x"].get<double>(), e["y"].get<double>(), size, e["label"].get<std::string>()};
+}
+
+bool writeWholeFile(const std::filesystem::path& file, const std::string& text, std::string& reason) {
+    errno = 0;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        reason = file.string() + ": " + (errno ? std::strerror(errno) : "cannot be opened");
+        return false;
+    }
+    out << text;
+    out.close();
+    if (!out) {
+        reason = file.string() + ": write error";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quill
