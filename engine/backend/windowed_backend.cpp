@@ -1,0 +1,205 @@
+#include "backend/windowed_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "backend/key_names.h"
+#include "backend/mouse_touch.h"
+#include "backend/sdl_audio_device.h"
+#include "backend/tree_renderer.h"
+#include "engine.h"
+
+namespace engine {
+
+namespace {
+
+// A longer frame (a stall, a dragged window) counts as this much game time, so
+// timers and tweens do not leap.
+constexpr double maxFrameMs = 100;
+constexpr Uint32 videoSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+
+// The content size, shrunk to fit the usable part of the display when it is smaller.
+void initialWindowSize(int& w, int& h) {
+    w = int(contentWidth);
+    h = int(contentHeight);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    if (usable.w >= w && usable.h >= h) return;
+    const double scale = 0.9 * std::min(usable.w / contentWidth, usable.h / contentHeight);
+    w = int(contentWidth * scale);
+    h = int(contentHeight * scale);
+}
+
+double ticksToMs(Uint64 ticks) { return double(ticks) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
+
+}  // namespace
+
+std::unique_ptr<WindowedBackend> WindowedBackend::create(std::filesystem::path resourceDir, std::string& error) {
+    std::unique_ptr<WindowedBackend> b(new WindowedBackend(std::move(resourceDir)));
+    if (!b->open(error)) return nullptr;
+    return b;
+}
+
+WindowedBackend::WindowedBackend(std::filesystem::path resourceDir)
+    : m_sdl(videoSubsystems), m_graphics(std::move(resourceDir), m_log), m_system(m_log) {}
+
+WindowedBackend::~WindowedBackend() {
+    m_renderer.reset();
+    if (m_window) SDL_DestroyWindow(m_window);
+    m_audio.reset();
+}
+
+bool WindowedBackend::open(std::string& error) {
+    if (!m_sdl.ok()) {
+        error = m_sdl.error();
+        return false;
+    }
+    int w, h;
+    initialWindowSize(w, h);
+    m_window = SDL_CreateWindow("Quillmarsh", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_Renderer* r = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                           SDL_RENDERER_TARGETTEXTURE);
+    if (!r) r = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!r) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(r, int(contentWidth), int(contentHeight));
+    m_renderer = std::make_unique<TreeRenderer>(r, m_graphics, m_log);
+    m_audio = std::make_unique<SdlAudioDevice>(m_log);
+    return true;
+}
+
+AudioDevice& WindowedBackend::audioDevice() { return *m_audio; }
+
+unsigned long long WindowedBackend::takeTextRenders() { return m_renderer->takeTextRenders(); }
+
+bool WindowedBackend::screenshot(const Stage& stage, const std::string& file, std::string& error) {
+    SDL_Renderer* r = m_renderer->sdl();
+    const int w = int(contentWidth), h = int(contentHeight);
+    // Drawn into a texture of the content size with the window's own renderer,
+    // so the labels' cached textures serve both.
+    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = target && pixels && SDL_SetRenderTarget(r, target) == 0;
+    if (ok) {
+        m_renderer->draw(stage.root());
+        ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
+        SDL_SetRenderTarget(r, nullptr);
+    }
+    if (!ok) error = SDL_GetError();
+    if (ok && IMG_SavePNG(pixels, file.c_str()) != 0) {
+        error = IMG_GetError();
+        ok = false;
+    }
+    if (pixels) SDL_FreeSurface(pixels);
+    if (target) SDL_DestroyTexture(target);
+    m_needsPicture = true;  // some drivers lose the back buffer when the target changes
+    return ok;
+}
+
+void WindowedBackend::start(Engine& engine, std::function<bool()> beforeFrame) {
+    m_engine = &engine;
+    m_beforeFrame = std::move(beforeFrame);
+    m_mouse = std::make_unique<MouseTouch>(engine.input);
+    m_firstFrame = true;
+    m_needsPicture = true;
+    attachLog(engine.log);
+}
+
+int WindowedBackend::run(Engine& engine, std::function<bool()> beforeFrame) {
+    start(engine, std::move(beforeFrame));
+    const Uint64 period = SDL_GetPerformanceFrequency() / 60;
+    Uint64 next = SDL_GetPerformanceCounter();
+    while (frame()) {
+        // Pictures are presented only on change, so vsync alone cannot pace the
+        // loop: a timer keeps it at 60 frames per second.
+        next += period;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now < next)
+            SDL_Delay(Uint32(ticksToMs(next - now)));
+        else if (now - next > period)
+            next = now;  // fell behind: carry on from here rather than rush
+    }
+    m_mouse.reset();
+    m_engine = nullptr;
+    return engine.system.exitStatus();
+}
+
+bool WindowedBackend::frame() {
+    Engine& engine = *m_engine;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = m_firstFrame ? frameMs : ticksToMs(now - m_lastTicks);
+    m_firstFrame = false;
+    m_lastTicks = now;
+
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    if (m_beforeFrame && !m_beforeFrame()) return false;
+    if (!engine.running()) return false;
+    engine.advanceFrame(std::clamp(elapsed, 0.0, maxFrameMs));
+    if (!engine.running()) return false;
+    const bool changed = engine.stage.takeChanged();
+    if (changed || m_needsPicture) present();
+    return true;
+}
+
+void WindowedBackend::present() {
+    m_renderer->draw(m_engine->stage.root());
+    SDL_RenderPresent(m_renderer->sdl());
+    m_needsPicture = false;
+}
+
+void WindowedBackend::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: m_engine->system.requestQuit(); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) m_engine->system.requestQuit();
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_mouse->cancel();
+            else m_needsPicture = true;  // exposed, resized, shown, restored, ...
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            m_renderer->dropTextures();
+            m_needsPicture = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET: m_needsPicture = true; break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) m_mouse->press(float(e.button.x), float(e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) m_mouse->release(float(e.button.x), float(e.button.y));
+            break;
+        case SDL_MOUSEMOTION: m_mouse->motion(float(e.motion.x), float(e.motion.y)); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: handleKey(e); break;
+        default: break;
+    }
+}
+
+void WindowedBackend::handleKey(const SDL_Event& e) {
+    if (e.key.repeat) return;  // one down and one up per press
+    const bool down = e.type == SDL_KEYDOWN;
+    if (e.key.keysym.sym == SDLK_F11) {
+        if (down) toggleFullscreen();
+        return;
+    }
+    KeyEvent k;
+    k.keyName = keyName(e.key.keysym.sym);
+    k.phase = down ? KeyPhase::down : KeyPhase::up;
+    m_engine->input.key(k);
+}
+
+void WindowedBackend::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    m_needsPicture = true;
+}
+
+}  // namespace engine

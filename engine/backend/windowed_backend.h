@@ -1,0 +1,84 @@
+#pragma once
+// The backend of a real window: a resizable window titled "Quillmarsh" whose
+// renderer letterboxes the 1724 x 1024 content area, SDL_mixer audio, the mouse
+// as touch and tap, keys by the game's names, F11 for fullscreen. A new picture
+// is presented only when the display tree changed or the window needs one.
+//
+//   auto backend = WindowedBackend::create(resourceDir, error);  // null: error says why
+//   GameApp app(*backend, paths);  ...
+//   return backend->run(app.engine(), [&] { return driver ? driver->pump() : true; });
+//
+// run() repeats frame(), pacing it to 60 frames per second; a browser build hands
+// frame() to its frame callback instead (after start()).
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backend/backend.h"
+#include "backend/backend_log.h"
+#include "backend/sdl_graphics.h"
+#include "backend/sdl_libraries.h"
+#include "backend/sdl_system.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+class MouseTouch;
+class SdlAudioDevice;
+class TreeRenderer;
+
+class WindowedBackend : public Backend {
+public:
+    // Opens the window, its renderer and the audio device (no audio is not fatal).
+    static std::unique_ptr<WindowedBackend> create(std::filesystem::path resourceDir, std::string& error);
+    WindowedBackend(const WindowedBackend&) = delete;
+    WindowedBackend& operator=(const WindowedBackend&) = delete;
+    ~WindowedBackend() override;
+
+    Graphics& graphics() override { return m_graphics; }
+    AudioDevice& audioDevice() override;
+    System& system() override { return m_system; }
+    // The content area as it is now, drawn at 1724 x 1024 whatever the window size.
+    bool screenshot(const Stage& stage, const std::string& file, std::string& error) override;
+    unsigned long long takeTextRenders() override;
+    void attachLog(Log& log) override { m_log.attach(log); }
+
+    // Runs frames until the game quits or `beforeFrame` (called before every frame,
+    // e.g. the driver's pump) answers false; returns the game's exit status.
+    int run(Engine& engine, std::function<bool()> beforeFrame = {});
+
+    // The same loop one frame at a time: start() once, then frame() until it
+    // answers false. frame() does not wait for the next frame's time.
+    void start(Engine& engine, std::function<bool()> beforeFrame = {});
+    bool frame();
+
+private:
+    explicit WindowedBackend(std::filesystem::path resourceDir);
+    bool open(std::string& error);
+    void handle(const SDL_Event& e);
+    void handleKey(const SDL_Event& e);
+    void toggleFullscreen();
+    void present();
+
+    BackendLog m_log;
+    SdlLibraries m_sdl;
+    SdlGraphics m_graphics;
+    SdlSystem m_system;
+    std::unique_ptr<SdlAudioDevice> m_audio;
+    SDL_Window* m_window = nullptr;
+    std::unique_ptr<TreeRenderer> m_renderer;
+
+    // The run under way (start to the end of frame()).
+    Engine* m_engine = nullptr;
+    std::function<bool()> m_beforeFrame;
+    std::unique_ptr<MouseTouch> m_mouse;
+    unsigned long long m_lastTicks = 0;  // SDL performance counter at the last frame
+    bool m_firstFrame = true;
+    bool m_needsPicture = true;  // resized, exposed or first frame
+};
+
+}  // namespace engine
