@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/value_json.h"
 #include "driver/builtin_commands.h"
 #include "driver/utf8_sanitize.h"
 
@@ -31,6 +32,14 @@ ParsedLine parseLine(const std::string& line) {
         i = j;
     }
     return p;
+}
+
+// Game commands write their numbers as they come; answers write every whole
+// number as an integer, as `get` does.
+void wholeNumbersAsIntegers(nlohmann::json& j) {
+    if (j.is_number_float()) j = numberToJson(j.get<double>());
+    else if (j.is_structured())
+        for (auto& element : j) wholeNumbersAsIntegers(element);
 }
 
 }  // namespace
@@ -128,6 +137,7 @@ void Driver::finish(const std::string& reason) {
 
 void Driver::answer(nlohmann::json fields) {
     sanitizeJsonStrings(fields);
+    wholeNumbersAsIntegers(fields);
     // Written by hand so that "ok" comes first, whatever the fields' order.
     std::string line = "{\"ok\":true";
     if (fields.is_object()) {

@@ -114,16 +114,18 @@ TEST_F(DriverTest, TheGameQuittingDuringAWaitEndsTheRunWithItsStatus) {
 TEST_F(DriverTest, GameCommandsAreAddedAndMayFail) {
     extend = [this](engine::Driver& d) {
         d.addCommand("state", [this](const engine::Driver::Args&, const std::string&) {
-            return json{{"gamePaused", engine.store.get("gamePaused").isTrue()}};
+            return json{{"gamePaused", engine.store.get("gamePaused").isTrue()}, {"pace", 2.0}};
         });
         d.addCommand("console", [](const engine::Driver::Args& args, const std::string&) -> json {
             if (!args.empty()) throw engine::DriverError{"console takes no arguments"};
             return {{"rows", json::array()}};
         });
     };
-    std::vector<json> answers = run("state\nconsole extra\nconsole\n");
-    ASSERT_EQ(answers.size(), 3u);
-    EXPECT_EQ(answers[0], (json{{"ok", true}, {"gamePaused", false}}));
+    std::vector<std::string> lines = runLines("state\nconsole extra\nconsole\n");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "{\"ok\":true,\"gamePaused\":false,\"pace\":2}");  // whole numbers as integers
+    std::vector<json> answers;
+    for (const std::string& line : lines) answers.push_back(json::parse(line));
     EXPECT_EQ(answers[1], (json{{"ok", false}, {"error", "console takes no arguments"}}));
     EXPECT_EQ(answers[2], (json{{"ok", true}, {"rows", json::array()}}));
 }
