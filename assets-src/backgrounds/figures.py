@@ -320,9 +320,9 @@ HEROINES = {"iris": iris, "rose": rose, "lily": lily, "lilac": lilac, "viera": v
             "stranger": stranger}
 
 
-def figure(cv, who, x, y, h, facing=1, layer=None, **kw):
-    """Draws `who` standing on (x, y), h pixels tall."""
-    pl = Placed(cv, x, y, h, facing, layer)
+def figure(cv, who, x, y, h, facing=1, layer=None, angle=0.0, **kw):
+    """Draws `who` standing on (x, y), h pixels tall, tilted by angle degrees."""
+    pl = Placed(cv, x, y, h, facing, layer, angle)
     HEROINES[who](pl, **kw)
     return pl
 

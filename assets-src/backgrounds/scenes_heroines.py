@@ -57,7 +57,7 @@ def adventurer2():
     """Lily flees Ironreach, the Astral Blade raised against a blood-red dusk."""
     cv = Canvas(1000, 800, seed=71)
     cv.vgradient([(0, "#1a0e1e"), (0.35, "#4a1a2a"), (0.68, "#a33a2e"), (0.85, "#e07a3a"), (1, "#f2b85e")])
-    clouds(cv, 200, "#2a1018", 200, seed=7, count=7, scale=1.4)
+    clouds(cv, 200, "#4a1a26", 220, seed=7, count=6, scale=1.3, blur=3, light="#c4503a", shadow="#1e0c14")
     # Ironreach: a wall of dark towers and banners on the horizon
     base = 600
     rnd = random.Random(9)
@@ -139,9 +139,10 @@ def adventurer3():
 def adventurer4():
     """Viera calls down the divine light over the shore of Solrise."""
     cv = Canvas(1000, 800, seed=91)
-    cv.vgradient([(0, "#26336a"), (0.45, "#6b7ab8"), (0.7, "#f2c0a0"), (0.82, "#ffe6b0"), (1, "#ffe6b0")],
+    cv.vgradient([(0, "#141c46"), (0.45, "#3a4a8e"), (0.75, "#c48a9a"), (0.9, "#f2c0a0"), (1, "#ffe6b0")],
                  (0, 0, 1000, 520))
-    clouds(cv, 180, "#f4e0ea", 170, seed=4, count=6, scale=1.2)
+    stars(cv, 90, 260, seed=14)
+    clouds(cv, 170, "#4a4a86", 200, seed=4, count=5, scale=1.1, blur=3, light="#f2c0a0", shadow="#2a2a5e")
     water(cv, 520, 660, [(0, "#f2d0a0"), (0.25, "#7fb8e6"), (1, "#2f5f86")], glints=90, glint_x=500)
     # Solrise: white houses on a headland to the left, raiders' sails fleeing right
     cv.poly([(-10, 540), (80, 470), (230, 455), (330, 520), (360, 560), (-10, 560)], "#7a6a58", INK, 1.5)
@@ -155,8 +156,12 @@ def adventurer4():
     # the beach
     cv.poly([(-10, 810), (-10, 650), (300, 640), (640, 650), (1010, 670), (1010, 810)], "#e8cf9a", INK, 1.5)
     cv.vgradient([(0, "#d9b87a"), (1, "#8a6a44")], (0, 700, 1000, 800))
-    light_rays(cv, 480, 240, "#fff3c0", count=18, spread=(0, 360), length=900, alpha=70, width=0.07, blur=10)
-    cv.glow(480, 240, 330, "#fff6d0", 0.9)
+    # the burst of divine light between her raised hands
+    light_rays(cv, 480, 220, "#fff3c0", count=20, spread=(0, 360), length=900, alpha=120, width=0.06, blur=8)
+    cv.glow(480, 220, 360, "#fff0c0", 1.0)
+    cv.glow(480, 220, 120, "#ffffff", 1.0)
+    for r in (70, 110):
+        cv.ellipse(480, 220, r, r, None, rgb("#fff6d0", 200), 3)
     figure(cv, "viera", 480, 770, 520, pose="both_up", glow=True)
     cv.paper(0.05)
     cv.vignette(0.45)

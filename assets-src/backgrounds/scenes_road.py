@@ -110,19 +110,37 @@ def alt_ending():
     cv.vgradient([(0, "#3a3a7e"), (0.45, "#d9776b"), (0.7, "#f2b85e"), (1, "#ffe0a0")], (0, 0, 1000, 470))
     cv.glow(620, 450, 260, "#ffd080", 0.9)
     cv.ellipse(620, 450, 70, 70, "#ffe6a0")
-    clouds(cv, 160, "#f0a0a0", 150, seed=3, count=5, scale=1.1, blur=8)
-    water(cv, 470, 620, [(0, "#f2b85e"), (0.3, "#d9776b"), (1, "#2f7f86")], glints=110, glint_x=620)
+    clouds(cv, 150, "#e89aa0", 200, seed=3, count=4, scale=1.0, blur=1.5, light="#ffd8b0", shadow="#9a5a78")
+    water(cv, 470, 670, [(0, "#f2b85e"), (0.3, "#d9776b"), (1, "#2f7f86")], glints=110, glint_x=620)
     cv.poly([(-10, 810), (-10, 600), (300, 615), (700, 630), (1010, 650), (1010, 810)], "#f0d8a0", INK, 1.5)
     cv.vgradient([(0, "#e8c88a"), (1, "#b08a58")], (0, 690, 1000, 800))
     for x, h, lean in ((120, 430, 0.25), (210, 360, 0.1), (900, 400, -0.2)):
         _palm(cv, x, 680, h, lean)
-    # a hammock between two palms and a beach chair with Iris, a drink beside
-    cv.line([(140, 560), (215, 600), (240, 590)], INK, 2)
-    cv.poly([(420, 720), (470, 620), (500, 625), (470, 720)], "#c4507a", INK, 2)
-    figure(cv, "iris", 530, 760, 300, facing=-1, pose="relax")
-    cv.rect(600, 700, 640, 760, "#a87446", INK, 1.5)
-    cv.poly([(608, 700), (616, 670), (628, 670), (632, 700)], "#ffb0c0", INK, 1)
-    cv.line([(624, 670), (634, 650)], INK, 1.5)
+    # a striped parasol, and Iris at ease in a deck chair with a cool drink
+    cv.ellipse(600, 770, 190, 24, rgb("#6a4a2a", 90))
+    cv.line([(700, 770), (700, 470)], INK, 5)
+    cv.line([(700, 770), (700, 470)], "#d8d0c0", 3)
+    rim = [(700 + math.cos(math.radians(a)) * 180, 520 + math.sin(math.radians(a)) * 34) for a in range(0, 181, 20)]
+    for k, (p0, p1) in enumerate(zip(rim, rim[1:])):
+        cv.poly([(700, 455), p0, p1], "#c4507a" if k % 2 else "#f4f1ea", INK, 1.5)
+    for p0, p1 in zip(rim, rim[1:]):  # scalloped hem
+        cv.ellipse((p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2 + 3, abs(p1[0] - p0[0]) / 2, 6, "#e8b84a", INK, 1)
+    cv.poly([(478, 560), (598, 560), (612, 700), (470, 700)], "#2f7f86", INK, 2)  # chair back
+    for k in range(1, 4):
+        cv.line([(478 + 30 * k, 562), (474 + 35 * k, 698)], "#f4f1ea", 6)
+    figure(cv, "iris", 540, 870, 330, facing=1, pose="relax")
+    cv.poly([(452, 690), (630, 690), (660, 742), (440, 742)], "#2f7f86", INK, 2)  # the seat over her lap
+    for k in range(1, 5):
+        cv.line([(452 + 36 * k, 692), (446 + 42 * k, 740)], "#f4f1ea", 6)
+    cv.poly([(444, 742), (656, 742), (650, 810), (450, 810)], "#1f5a60", INK, 2)  # its drape to the sand
+    for x0, x1 in ((450, 470), (650, 630)):
+        cv.line([(x0, 742), (x1, 785)], INK, 9)
+        cv.line([(x0, 742), (x1, 785)], "#a87446", 6)
+    for dx, dy in ((0, 0), (10, -12)):  # bare feet stretched out in front
+        cv.ellipse(684 + dx, 742 + dy, 16, 8, "#f3d6c2", INK, 1.2)
+    cv.rect(760, 700, 800, 760, "#a87446", INK, 1.5)
+    cv.poly([(768, 700), (776, 670), (788, 670), (792, 700)], "#ffb0c0", INK, 1)
+    cv.line([(784, 670), (794, 650)], INK, 1.5)
     cv.paper(0.05)
     cv.vignette(0.4)
     return cv

@@ -63,12 +63,20 @@ def unicorn_stable():
     for i, x in enumerate((60, 380, 700)):
         cv.rect(x, 300, x + 260, 540, mix(WOOD_DARK, "#000000", 0.2), INK, 2)
         cv.glow(x + 130, 360, 120, "#ffb050", 0.25)
-    unicorn(cv, 190, 560, 280, 1, mane="#c8b0ec")
-    unicorn(cv, 830, 560, 280, -1, mane="#f0a8c8")
-    for x in (60, 700):
-        cv.rect(x, 430, x + 260, 540, WOOD, INK, 2)
-        cv.line([(x, 430), (x + 260, 540)], WOOD_DARK, 8)
-        cv.line([(x, 540), (x + 260, 430)], WOOD_DARK, 8)
+    unicorn(cv, 150, 560, 260, 1, mane="#c8b0ec")
+    unicorn(cv, 870, 560, 260, -1, mane="#f0a8c8")
+    # the stall walls, drawn over the unicorns so they stand inside their stalls
+    cv.rect(-5, 290, 56, 545, "#4a3020", INK, 2)
+    cv.rect(964, 290, 1005, 545, "#4a3020", INK, 2)
+    for x in (60, 320, 380, 640, 700, 960):
+        cv.rect(x - 8, 290, x + 8, 545, WOOD_DARK, INK, 2)
+    for x in (60, 700):  # stall doors up to the unicorns' withers; heads and necks look out over them
+        cv.rect(x, 395, x + 260, 540, WOOD, INK, 2)
+        cv.rect(x - 6, 385, x + 266, 398, WOOD_LIGHT, INK, 2)
+        cv.line([(x + 8, 405), (x + 252, 532)], WOOD_DARK, 9)
+        cv.line([(x + 8, 532), (x + 252, 405)], WOOD_DARK, 9)
+        for k in range(1, 4):
+            cv.line([(x + 65 * k, 400), (x + 65 * k, 538)], rgb("#2a1a10", 120), 2)
     # hay on the floor and in bales
     rnd = random.Random(3)
     cv.vgradient([(0, "#8a6a34"), (1, "#4a3418")], (0, 540, 1000, 800))
