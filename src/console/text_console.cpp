@@ -25,7 +25,8 @@ void TextConsole::initTextScreen(engine::Group* view, const std::string& code) {
         if (engine::isAlive(alive)) continue_();
     });
     m_grid.createRows();
-    m_engine.store.set("lblContinue", engine::Value(engine::ObjectRef(m_view.continueControl().as<engine::DisplayObject>())));
+    // The journey reads this control's visibility to learn whether a message waits.
+    m_engine.store.set("lblContinue", engine::Value(m_view.continueControl().as<engine::DisplayObject>()));
 }
 
 void TextConsole::showTextArea() { m_view.setTextVisible(true); }
@@ -61,7 +62,7 @@ void TextConsole::PRINTFAST(const std::string& text) {
         if (mark == std::string::npos) break;
         start = mark + 1;
     }
-    m_slow.setPrinting(false);
+    m_slow.setPrinting(false);  // a fast message is never "still printing" to Continue
     refreshRows();
     enableContinueButton();
 }

@@ -136,6 +136,23 @@ TEST(ConsoleGrid, LineBreaksPastRowTwelveScrollAndKeepRowsThirteenAndFourteenBla
     EXPECT_EQ(grid.cursorRow(), 12);
 }
 
+TEST(ConsoleGrid, LineBreakOnRowTwelveScrollsAtOnce) {
+    ConsoleGrid grid = clearedGrid("EN");
+    for (int i = 1; i <= 12; ++i) {
+        if (i > 1) grid.NEWENDLINE();
+        grid.PRINT("line " + std::to_string(i));
+    }
+    grid.NEWENDLINE();
+    EXPECT_EQ(grid.cursorRow(), 12);
+    EXPECT_EQ(grid.cursorColumn(), 1);
+    EXPECT_EQ(grid.rows()[0], latinRow("line 2"));
+    EXPECT_EQ(grid.rows()[10], latinRow("line 12"));
+    EXPECT_EQ(grid.rows()[11], latinRow(""));
+    grid.NEWENDLINE();  // a second break scrolls again: row 13 is never a cursor row here
+    EXPECT_EQ(grid.cursorRow(), 12);
+    EXPECT_EQ(grid.rows()[9], latinRow("line 12"));
+}
+
 TEST(ConsoleGrid, WrapFromRowTwelveScrollsTheRestIntoRowTwelve) {
     ConsoleGrid grid = clearedGrid("EN");
     grid.LOCATE(12, 1);

@@ -72,7 +72,8 @@ TEST_P(FastForward, ContinueWhilePrintingShowsTheRestAtOneMillisecond) {
     int calls = 0;
     const std::string text = std::string(30, 'x') + std::string(30, 'y') + "..";  // wraps to row 2
     slowPrint(text, 200, [&] { ++calls; });
-    while (!console.printing()) frame();
+    for (int i = 0; i < 60 && !console.printing(); ++i) frame();
+    ASSERT_TRUE(console.printing());
     tapContinue();
     frame();
     EXPECT_GE(writtenCells(row(1)), 1 + 15);  // about 16 ticks in one frame of 16.7 ms
@@ -179,6 +180,7 @@ TEST_P(PrintFast, ShowsTheWholeTextAtOnce) {
     const auto& c = GetParam();
     openConsole(c.code);
     console.disableContinueButton();
+    console.PRINT("");  // sets the printing flag, which the fast message leaves clear
     console.PRINTFAST(c.text);
     const std::string blank = console.layout().blankRow();
     for (int i = 1; i <= 14; ++i)
