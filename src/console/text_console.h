@@ -68,7 +68,7 @@ private:
 
     engine::Engine& m_engine;
     GameContext* m_context = nullptr;
-    std::string m_layoutCode;  // the design's `Lang`: the code last given to initTextScreen
+    std::string m_layoutCode;  // `Lang`: the layout code last given to initTextScreen
     ConsoleGrid m_grid;
     SlowPrint m_slow;
     ConsoleView m_view;
