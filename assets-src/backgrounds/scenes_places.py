@@ -35,8 +35,9 @@ def maelstrom_peak():
             t = i / len(pts)
             col = mix("#f0e8ff", "#6a5a8e", t)
             cv.line([pts[i], pts[i + 1]], rgb(col, int(230 * (1 - t * 0.6))), 6 + 34 * t, lay)
-        cv.paste(lay, blur=4)
-        cv.line(pts[10:80], rgb("#fbf8ff", 150), 2)
+        cv.paste(lay, blur=7)
+    # storm clouds heaped round the rim of the whirl
+    clouds(cv, 300, "#4a3e6e", 220, seed=12, count=6, scale=1.3, blur=3, light="#8a7aae", shadow="#221a36")
     peak(cv, 520, 130, 300, 640, "#1e1a30", "#3a3056", snow="#d8d0ee", seed=3, jag=22)
     peak(cv, 200, 360, 260, 640, "#3a3050", "#5a4a70", snow="#e0d8f0", seed=4)
     peak(cv, 840, 330, 280, 640, "#3a3050", "#5a4a70", snow="#e0d8f0", seed=5)
@@ -113,6 +114,17 @@ def enchanted_spires():
         x, y = rnd.uniform(0, 1000), rnd.uniform(200, 700)
         cv.glow(x, y, 10, rnd.choice(["#8ae8ff", "#d8a8ff"]), 0.8)
     range_band(cv, 660, 16, "#1a1636", 41, shade="#0e0c20", outline=INK)
+    # crystal outcrops glinting in the foreground
+    for cx, cy, s, col in ((90, 760, 1.0, "#8ae8ff"), (200, 790, 0.7, "#d8a8ff"), (880, 770, 1.1, "#d8a8ff"),
+                           (960, 730, 0.6, "#8ae8ff")):
+        cv.glow(cx, cy - 30 * s, 90 * s, col, 0.6)
+        cv.poly([(cx - 90 * s, cy + 40), (cx - 60 * s, cy - 10 * s), (cx + 50 * s, cy - 20 * s), (cx + 90 * s, cy + 40)],
+                "#141028", INK, 1.5)
+        for dx, hgt, lean in ((-30, 70, -0.3), (0, 110, 0.05), (26, 80, 0.35), (50, 50, 0.5)):
+            bx = cx + dx * s
+            tip = (bx + lean * hgt * s, cy - 10 * s - hgt * s)
+            cv.poly([(bx - 11 * s, cy - 6 * s), tip, (bx + 11 * s, cy - 6 * s)], mix(col, "#ffffff", 0.3), INK, 1.2)
+            cv.poly([tip, (bx + 11 * s, cy - 6 * s), (bx, cy - 6 * s)], mix(col, "#ffffff", 0.65))
     winding_road(cv, [(610, 662), (570, 700), (600, 750), (520, 820)], 120, 6, "#4a3a5e")
     _caravan_on_road(cv, 500, 765, 62)
     cv.paper(0.05)

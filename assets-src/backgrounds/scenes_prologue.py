@@ -1,9 +1,10 @@
 """The prologue in Mistral's End: the tavern, the heroine, the stranger, the table."""
 import math
+import random
 
 from canvas import Canvas, mix, rgb
 from creatures import lantern
-from figures import figure, silhouette
+from figures import Placed, _harp, figure, silhouette
 from interiors import barrels, candle, hearth, mug, table, timber_room, window
 from palette import INK, WOOD, WOOD_DARK, WOOD_LIGHT
 from scenery import moon, range_band, stars, water
@@ -18,23 +19,43 @@ def tavern_of_a_thousand_tales():
     moon(cv, 1180, 120, 34, halo="#c9b0e8")
     moon(cv, 1255, 150, 20, halo="#c9b0e8")
     water(cv, 470, 560, [(0, "#e8a060"), (0.3, "#8a5a7a"), (1, "#2f3f66")], glints=90, glint_x=1000)
-    # distant rooftops along the harbour
-    for i, x in enumerate(range(-20, 1420, 70)):
-        h = 40 + (i * 37 % 50)
-        cv.poly([(x, 560), (x, 520 - h), (x + 30, 500 - h), (x + 60, 520 - h), (x + 60, 560)], "#3a2a4a")
-        if i % 3 == 0:
-            cv.rect(x + 22, 530 - h, x + 34, 542 - h, "#ffce6a")
+    # the harbour: ships at anchor, then low rooftops along the quay with gaps of sea
+    for x, h in ((150, 120), (330, 90), (1040, 110), (1290, 130)):
+        cv.poly([(x - 50, 540), (x + 50, 540), (x + 36, 556), (x - 36, 556)], "#2a1e34", INK, 1.2)
+        cv.line([(x, 540), (x, 540 - h)], "#2a1e34", 3)
+        cv.poly([(x + 3, 540 - h + 8), (x + 3, 532), (x + h * 0.45, 532)], "#e8d8c0", INK, 1)
+        cv.line([(x, 540 - h), (x - 20, 540 - h + 12)], "#2a1e34", 1.5)
+    rnd = random.Random(2)
+    x = -20
+    while x < 1420:
+        w = rnd.uniform(50, 80)
+        if rnd.random() < 0.7:
+            h = rnd.uniform(10, 40)
+            cv.poly([(x, 562), (x, 540 - h), (x + w / 2, 515 - h), (x + w, 540 - h), (x + w, 562)], "#3a2a4a",
+                    INK, 1)
+            if rnd.random() < 0.4:
+                cv.rect(x + w / 2 - 6, 548 - h, x + w / 2 + 6, 558 - h, "#ffce6a")
+        x += w + rnd.uniform(10, 60)
     cv.vgradient([(0, "#4a3040"), (1, "#1e141c")], (0, 560, 1400, 800))
     # cobbles
     for row in range(10):
         y = 575 + row * (10 + row * 2.5)
         for col in range(0, 1400, 38 + row * 4):
-            cv.ellipse(col + (row % 2) * 18, y, 16 + row * 1.5, 4 + row * 0.8, rgb("#6a4a58", 120))
+            j = rnd.uniform(-6, 6)
+            cv.ellipse(col + (row % 2) * 18 + j, y + j * 0.3, (16 + row * 1.5) * rnd.uniform(0.8, 1.1),
+                       4 + row * 0.8, rgb("#6a4a58", rnd.randint(60, 120)))
     _tavern_house(cv, 700)
     # a lamp post on each side and a few patrons arriving
     for x in (260, 1140):
         cv.rect(x - 5, 420, x + 5, 700, "#1a1420", INK, 1.5)
         lantern(cv, x, 400, 30)
+    # festive bunting strung from the lamp posts to the gable
+    for (xa, ya), (xb, yb) in (((262, 392), (420, 340)), ((980, 340), (1138, 392))):
+        pts = [(xa + (xb - xa) * t / 12, ya + (yb - ya) * t / 12 + 26 * math.sin(math.pi * t / 12)) for t in range(13)]
+        cv.line(pts, INK, 1.5)
+        for k, (px, py) in enumerate(pts[:-1]):
+            cv.poly([(px + 2, py), (pts[k + 1][0] - 2, pts[k + 1][1]), ((px + pts[k + 1][0]) / 2, py + 22)],
+                    ("#c0303a", "#e8b84a", "#2f7f86", "#c4507a")[k % 4], INK, 1)
     for x, who, f in ((390, "rose", 1), (450, "lilac", 1), (1000, "lily", -1)):
         silhouette(cv, who, x, 690, 160, "#1e1420", f, **({"harp": False} if who == "rose" else {}))
     # Iris herself, lit by the open door, about to step in
@@ -126,9 +147,8 @@ def nightshade():
     cv = Canvas(1000, 800, seed=41)
     tavern_hall(cv, 500)
     # background patrons in shadow
-    for x, f in ((250, 1), (760, -1)):
-        silhouette(cv, "rose" if x < 500 else "lily", x, 560, 200, "#2a1810", f, harp=False) if x < 500 else \
-            silhouette(cv, "lily", x, 560, 200, "#2a1810", f, blade=False, pose="mug")
+    silhouette(cv, "rose", 250, 560, 200, "#2a1810", 1, harp=False)
+    silhouette(cv, "lily", 760, 560, 200, "#2a1810", -1, blade=False, pose="mug")
     cv.rect(0, 0, 1000, 800, rgb("#0e0612", 70))
     table(cv, 500, 600, 380, 120)
     figure(cv, "stranger", 700, 760, 500, facing=-1, pose="offer")
@@ -162,12 +182,13 @@ def five_heroines_at_table():
     # three seated behind the table (their laps hidden by its cloth), two at the ends
     figure(cv, "lily", 345, 815, 400, facing=1, pose="mug", blade=False)
     figure(cv, "viera", 500, 805, 390, facing=1, pose="hold")
-    figure(cv, "rose", 655, 815, 400, facing=-1, pose="harp")
+    figure(cv, "rose", 655, 815, 400, facing=-1, pose="mug", harp=False)
     _tablecloth(cv, 500, 600, 520)
     figure(cv, "iris", 165, 840, 470, facing=1, pose="offer")
     figure(cv, "lilac", 840, 840, 470, facing=-1, pose="cast")
-    for x in (390, 615):
+    for x in (390, 545):
         mug(cv, x, 618)
+    _harp(Placed(cv, 690, 622, 400, -1, None), 0.0, 0.0, 0.22)  # her harp, set down on the table
     candle(cv, 505, 622, 1.4)
     # the stranger's map, unrolled in the middle of the table
     cv.poly([(430, 628), (540, 622), (548, 648), (436, 654)], "#f1e3c2", INK, 1.5)

@@ -15,7 +15,7 @@ def angry_goblin1():
     cv = Canvas(1000, 800, seed=141)
     cv.vgradient([(0, "#2a1e3e"), (0.5, "#8a4a5e"), (0.8, "#e08a5a"), (1, "#f2b85e")])
     cv.glow(560, 440, 260, "#ffd080", 0.8)
-    clouds(cv, 170, "#c46a6a", 160, seed=5, count=5, scale=0.9, blur=6)
+    clouds(cv, 170, "#a85a6a", 200, seed=5, count=4, scale=0.9, blur=2, light="#f2a07a", shadow="#5a2a4a")
     range_band(cv, 430, 40, "#4a3050", 2, shade="#3a2440")
     for i in range(22):
         pine(cv, i * 48 + (i % 3) * 9, 520 + (i % 2) * 14, 180 + (i * 37 % 70), "#20182a")
@@ -23,8 +23,8 @@ def angry_goblin1():
     road(cv, [(430, 520), (300, 650), (120, 810)], [(570, 520), (720, 650), (900, 810)], "#7a5a46")
     for i in range(10):
         pine(cv, -30 + i * 30 if i < 5 else 860 + (i - 5) * 40, 640 + (i % 3) * 50, 260, "#120c16")
-    caravan(cv, 250, 560, 90, 1)
-    unicorn(cv, 380, 560, 85, 1)
+    caravan(cv, 500, 590, 70, -1)  # the party's wagon, halted behind the goblin
+    unicorn(cv, 410, 590, 66, -1)
     goblin(cv, 650, 700, 330, -1, pose="club")
     figure(cv, "lily", 400, 760, 380, facing=1, pose="raise")
     figure(cv, "lilac", 230, 780, 330, facing=1, pose="cast")
