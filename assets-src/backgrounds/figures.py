@@ -112,6 +112,21 @@ def _arms(pl, pose, sleeve, skin, shoulder_y=-0.75):
         pl.circle(sh[0], sh[1] + 0.01, 0.04, sleeve)
 
 
+def _spell(pl, pose, color, core="#ffffff"):
+    """A casting light just beyond the near hand: a glow ringed by sparks."""
+    hu, hv = _hand(pose)
+    cu, cv_ = hu + 0.09, hv - 0.02
+    x, y = pl.p(cu, cv_)
+    pl.cv.glow(x, y, pl.h * 0.22, color, 0.95)
+    for k in range(7):
+        a = k / 7 * math.tau
+        r = 0.05 + 0.025 * (k % 2)
+        sx, sy = pl.p(cu + math.cos(a) * r, cv_ + math.sin(a) * r)
+        s = pl.h * (0.012 if k % 2 else 0.018)
+        pl.cv.poly([(sx, sy - s), (sx + s * 0.35, sy), (sx, sy + s), (sx - s * 0.35, sy)], core)
+    pl.circle(cu, cv_, 0.02, core, outline=False)
+
+
 def _hand(pose, which="near"):
     near, far = POSES[pose]
     return (near if which == "near" else far)[1]
@@ -131,6 +146,8 @@ def iris(pl, pose="rest"):
     pl.poly([(-0.03, -0.76), (0.03, -0.76), (0.06, -0.03), (-0.06, -0.03)], h.accent, outline=False)
     pl.stroke([(-0.06, -0.58), (0.06, -0.58)], "#c9d1e2", 0.012)
     _arms(pl, pose, h.main, h.skin)
+    if pose == "cast":
+        _spell(pl, pose, "#b8c8ff", "#f4f6ff")
     _head(pl, h.skin, h.eyes, h.hair)
     _locks(pl, h.hair, -0.68)
     # silver circlet with a crescent: the mark of the twin moons
@@ -257,6 +274,8 @@ def lilac(pl, pose="cast", staff=True):
         pl.circle(hx + 0.035, hy - 0.33, 0.026, "#d8ffb0")
         pl.circle(hx + 0.07, hy - 0.29, 0.02, "#7faa3a", ry=0.01)
     _arms(pl, pose, h.main, h.skin)
+    if pose == "cast":
+        _spell(pl, pose, "#b6f08a", "#eaffd0")
     _head(pl, h.skin, h.eyes, h.hair)
     _locks(pl, h.hair, -0.76)
     for u, v in ((-0.11, -0.94), (0.09, -0.97), (0.12, -0.86), (-0.02, -1.0), (-0.13, -0.8)):

@@ -86,7 +86,7 @@ def defeat():
     cv = Canvas(1400, 800, seed=221)
     cv.vgradient([(0, "#0e0a14"), (0.45, "#3a1420"), (0.75, "#8a2a2a"), (1, "#d8683a")], (0, 0, 1400, 560))
     cv.glow(700, 540, 420, "#ff7a3a", 0.5)
-    clouds(cv, 140, "#1a0c12", 230, seed=4, count=12, scale=1.6, blur=10)
+    clouds(cv, 140, "#2a1018", 230, seed=4, count=12, scale=1.6, blur=4, light="#6a2a30", shadow="#0e0608")
     range_band(cv, 500, 40, "#2a1018", 3, shade="#1a0a10")
     cv.vgradient([(0, "#2a1418"), (1, "#08060a")], (0, 560, 1400, 800))
     road(cv, [(690, 560), (600, 660), (420, 810)], [(710, 560), (760, 660), (900, 810)], "#3a2024", edge="#120a0c")
@@ -135,7 +135,15 @@ def game_over():
     # a cracked crown over a wilted rose: the quest lost
     crown(cv, 500, 250, 170, glow=False)
     cv.line([(470, 150), (495, 195), (480, 220), (505, 250)], INK, 4)
-    cv.line([(380, 300), (620, 300)], rgb("#c0303a", 230), 3)
+    # ink rules with diamond ends above and below the lettering
+    for y in (300, 460):
+        cv.line([(330, y), (670, y)], rgb("#c0303a", 230), 3)
+        for x in (330, 670, 500):
+            cv.poly([(x, y - 8), (x + 8, y), (x, y + 8), (x - 8, y)], "#e8c86a", "#3a0e12", 1.5)
+        for s in (-1, 1):  # curls at each end
+            pts = [(500 + s * (190 + 30 * math.cos(t / 10 * math.pi)), y - 14 * math.sin(t / 10 * math.pi))
+                   for t in range(11)]
+            cv.line(pts, rgb("#c0303a", 200), 2)
     font = ImageFont.truetype(SERIF_BOLD, 92 * SS)
     cv.text(503, 393, "GAME OVER", font, rgb("#000000", 200))
     cv.text(500, 390, "GAME OVER", font, "#e8c86a", stroke=2, stroke_fill="#3a0e12")

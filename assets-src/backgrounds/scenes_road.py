@@ -65,7 +65,7 @@ def angry_goblin3():
     for i in range(12):
         round_tree(cv, i * 90 + 20, 520, 170 + (i % 3) * 30, "#141428", "#1e2040", seed=i)
     caravan(cv, 230, 600, 140, 1, lit=False)
-    campfire(cv, 470, 690, 60)
+    campfire(cv, 500, 745, 90)
     # the goblin bursts from the bushes on the right with a torch
     for x, y in ((760, 640), (860, 660), (960, 630)):
         cv.ellipse(x, y, 90, 55, "#141a20", INK, 1.5)
