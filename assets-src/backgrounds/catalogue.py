@@ -20,7 +20,7 @@ PICTURES = {
     # the prologue (the tavern 1400 x 800, the rest 1000 x 800)
     "Tavern-of-a-Thousand-Tales": (prologue.tavern_of_a_thousand_tales, {"lift": 0.8}),
     "you": (prologue.you, {"lift": 0.72}),
-    "nighhtshade": (prologue.nightshade, {"lift": 0.75}),
+    "nighhtshade": (prologue.nightshade, {"lift": 0.82}),
     "fiveHeroinesAtTable": (prologue.five_heroines_at_table, {"lift": 0.8}),
     "adventurer1": (heroines.adventurer1, {"lift": 0.72}),
     "adventurer2": (heroines.adventurer2, {"lift": 0.78}),

@@ -149,18 +149,28 @@ def nightshade():
     # background patrons in shadow
     silhouette(cv, "rose", 250, 560, 200, "#2a1810", 1, harp=False)
     silhouette(cv, "lily", 760, 560, 200, "#2a1810", -1, blade=False, pose="mug")
-    cv.rect(0, 0, 1000, 800, rgb("#0e0612", 70))
-    table(cv, 500, 600, 380, 120)
-    figure(cv, "stranger", 700, 760, 500, facing=-1, pose="offer")
-    figure(cv, "iris", 310, 770, 470, facing=1, pose="hold")
-    table_front = _table_front(cv, 500, 630, 380)
-    candle(cv, 470, 610, 1.3)
-    # the map lies half-unrolled between them
-    cv.poly([(520, 640), (640, 628), (650, 660), (530, 672)], "#f1e3c2", INK, 1.5)
-    cv.line([(540, 655), (580, 645), (620, 650)], "#b3262e", 2)
-    cv.glow(690, 300, 300, "#7a3ab8", 0.35)
+    cv.rect(0, 0, 1000, 800, rgb("#0e0612", 120))
+    cv.glow(700, 330, 320, "#7a3ab8", 0.45)
+    figure(cv, "stranger", 700, 780, 500, facing=-1, pose="offer")
+    figure(cv, "iris", 300, 790, 470, facing=1, pose="hold")
+    # her mother's relic, a silver locket, held out in payment
+    lx, ly = 300 + 0.01 * 470, 790 - 0.56 * 470
+    cv.glow(lx, ly, 60, "#dfe6ff", 0.9)
+    cv.ellipse(lx, ly + 6, 11, 13, "#eef0f8", INK, 1.5)
+    cv.line([(lx - 8, ly - 30), (lx, ly - 6), (lx + 8, ly - 30)], "#c9d1e2", 1.5)
+    # a plank table between them: top in perspective, then its front edge
+    cv.poly([(300, 612), (700, 612), (760, 660), (240, 660)], WOOD_LIGHT, INK, 2)
+    for x in (380, 460, 540, 620):
+        cv.line([(x, 614), (x + (x - 500) * 0.3, 658)], rgb("#5a3a20", 150), 1.2)
+    cv.rect(240, 660, 760, 690, WOOD_DARK, INK, 2)
+    for x in (262, 720):
+        cv.rect(x, 690, x + 18, 800, WOOD_DARK, INK, 2)
+    candle(cv, 470, 640, 1.3)
+    mug(cv, 600, 646)
+    for k in range(3):  # a few coins he did not ask for
+        cv.ellipse(380 + k * 14, 648 - k * 2, 8, 4, "#e8b84a", INK, 1)
     cv.paper(0.06)
-    cv.vignette(0.6)
+    cv.vignette(0.65)
     return cv
 
 
