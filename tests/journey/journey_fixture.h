@@ -107,13 +107,16 @@ protected:
     void tick() { quietTicks(1); }
     void force(std::deque<int> values) { eng().random.force(std::move(values)); }
 
-    // The console's rows joined with "|", trailing blanks dropped.
+    // The console's text: a full row runs on into the next (the grid wraps mid
+    // word), a row that ends early ends with "|"; trailing blank rows dropped.
     std::string consoleText() {
         std::string all;
         for (std::string row : app.console().grid().rows()) {
+            const bool full = row.find_last_not_of(' ') + 1 == row.size();
             row.erase(row.find_last_not_of(' ') + 1);
-            if (!row.empty()) all += (all.empty() ? "" : "|") + row;
+            all += full ? row : row + "|";
         }
+        while (!all.empty() && all.back() == '|') all.pop_back();
         return all;
     }
     // Waits until the slow print has ended (at most 60 s of game time).

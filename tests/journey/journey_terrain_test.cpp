@@ -1,0 +1,235 @@
+// Terrain and arrivals on the fixture level: towns, list order, the road and the
+// curse, landmarks, the tundra, the teleporter, the treasure and the cliff.
+#include "journey/journey_fixture.h"
+
+namespace journeytest {
+namespace {
+
+using JourneyTerrain = JourneyTest;
+
+struct TownCase {
+    double x, y;
+    const char* message;
+    const char* flag;
+};
+
+class JourneyTowns : public JourneyTest, public ::testing::WithParamInterface<TownCase> {};
+
+TEST_P(JourneyTowns, TouchingATownShowsItsNameThenHandsOverToTheShopMenu) {
+    const TownCase c = GetParam();
+    enterJourney();
+    journey().days = 4;
+    placeCaravan(c.x + 20.9, c.y - 20.9);
+    tick();
+    EXPECT_TRUE(ctx().gamePaused);
+    waitForPrint();
+    EXPECT_EQ(consoleText(), c.message);
+    tapContinue();
+    EXPECT_TRUE(store().get(c.flag).isTrue());
+    EXPECT_EQ(number("daysPassed"), 4);
+    EXPECT_EQ(store().get("unicorns").list(), journey().unicorns);  // the live list itself
+    EXPECT_EQ(store().get("tblBoxesData").list()->size(), journey().boxes.boxes().size());
+    EXPECT_EQ(number("arc.x"), 750);
+    EXPECT_EQ(eng().audio.music(), std::optional<std::string>("audio/town.mp3"));
+    EXPECT_FALSE(journey().caravan.group().visible());
+    EXPECT_FALSE(journey().controls.arc->visible());
+    frames(1);
+    const auto log = eng().log.takeRecent();
+    EXPECT_NE(std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.find("shopMenu") != std::string::npos; }),
+              log.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(JourneyTownTable, JourneyTowns,
+                         ::testing::Values(TownCase{400, 300, "Elven Town.", "enteredElvenTown1"},
+                                           TownCase{700, 300, "Elven Town.", "enteredElvenTown3"},
+                                           TownCase{600, 600, "Goblin Town.", "enteredGoblinTown"},
+                                           TownCase{700, 600, "Mistrals End", "enteredMistalsEnd"}));
+
+TEST_F(JourneyTerrain, TwentyOneUnitsAwayIsNoContact) {
+    enterJourney();
+    placeCaravan(421, 300);
+    tick();
+    EXPECT_FALSE(ctx().gamePaused);
+    placeCaravan(400, 321);
+    tick();
+    EXPECT_FALSE(ctx().gamePaused);
+}
+
+TEST_F(JourneyTerrain, ARoadBoxEarlierInTheListKeepsTheTownFromBeingEntered) {
+    enterJourney();
+    placeCaravan(600, 300);  // road, then elf_t2, at the same place
+    quietTicks(3);
+    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_TRUE(journey().onRoad);
+    EXPECT_FALSE(store().get("enteredElvenTown2").isTrue());
+}
+
+TEST_F(JourneyTerrain, OnTheRoadTheCurseDoesNoHarmOffTheRoadItTakesOneHPATick) {
+    enterJourney();
+    (*heroine(3))["isCursed"] = true;
+    placeCaravan(300, 300);
+    quietTicks(5);
+    EXPECT_TRUE(journey().onRoad);
+    EXPECT_EQ(quill::heroineHP(heroine(3)), 100);
+    placeCaravan(1500, 900);
+    quietTicks(5);
+    EXPECT_FALSE(journey().onRoad);
+    EXPECT_EQ(quill::heroineHP(heroine(3)), 95);
+}
+
+TEST_F(JourneyTerrain, ACurseAtFullHealthKillsAfterAHundredTicksOffTheRoad) {
+    enterJourney();
+    (*heroine(1))["isCursed"] = true;
+    placeCaravan(1500, 900);
+    store().set("KGofFood", 1000);  // no starving for these minutes
+    quietTicks(99);
+    EXPECT_TRUE(quill::isAlive(heroine(1)));
+    EXPECT_EQ(quill::heroineHP(heroine(1)), 1);
+    quietTicks(1);
+    EXPECT_FALSE(quill::isAlive(heroine(1)));
+    EXPECT_TRUE(ctx().gamePaused);
+    waitForPrint();
+    EXPECT_EQ(consoleText(), "Iris has died from the curse!");
+}
+
+TEST_F(JourneyTerrain, WhenTwoDieOfTheCurseInOneTickTheLowerPositionsMessageStays) {
+    enterJourney();
+    for (int i : {2, 4}) {
+        (*heroine(i))["isCursed"] = true;
+        (*heroine(i))["HP"] = 1;
+    }
+    placeCaravan(1500, 900);
+    tick();
+    EXPECT_FALSE(quill::isAlive(heroine(2)));
+    EXPECT_FALSE(quill::isAlive(heroine(4)));
+    waitForPrint();
+    EXPECT_EQ(consoleText(), "Rose has died from the curse!");
+}
+
+struct LandmarkCase {
+    double x, y;
+    const char* message;
+    const char* flag;
+    const char* picture;
+    bool stops;
+};
+
+class JourneyLandmarks : public JourneyTest, public ::testing::WithParamInterface<LandmarkCase> {};
+
+TEST_P(JourneyLandmarks, ALandmarkOrEndingShowsItsMessageOnceThenHandsOver) {
+    const LandmarkCase c = GetParam();
+    enterJourney();
+    faster(2);
+    placeCaravan(c.x, c.y, 0);
+    force({5000});
+    waitMs(1000);
+    EXPECT_EQ(ctx().pace, c.stops ? 0 : 1);
+    waitForPrint();
+    EXPECT_EQ(consoleText(), c.message);
+    // Resuming with the message on screen does not start a second one.
+    press(*findText("[Unpause]"));
+    placeCaravan(c.x, c.y, 0);
+    quietTicks(1);
+    EXPECT_FALSE(ctx().gamePaused);
+    tapContinue();
+    EXPECT_TRUE(store().get(c.flag).isTrue());
+    EXPECT_EQ(store().get("backgroundImage").text(), c.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JourneyLandmarkTable, JourneyLandmarks,
+    ::testing::Values(LandmarkCase{400, 600, "Landmark Reached!", "enteredMountain1", "backgrounds/Maelstrom-Peak.png", true},
+                      LandmarkCase{500, 600, "Reached main game ending!", "enteredMainGameEnding",
+                                   "backgrounds/crown-of-eternity.png", false},
+                      LandmarkCase{800, 600, "Reached alternate game ending!", "enteredAlternateGameEnding",
+                                   "backgrounds/altEnding.png", false}));
+
+TEST_F(JourneyTerrain, TheTundraIsRoadUntilDayFifteen) {
+    enterJourney();
+    (*heroine(2))["isCursed"] = true;
+    journey().days = 14;
+    placeCaravan(300, 600);
+    tick();
+    EXPECT_TRUE(journey().onRoad);
+    EXPECT_EQ(quill::heroineHP(heroine(2)), 100);
+    EXPECT_FALSE(store().get("enteredFrozenTundra").isTrue());
+    journey().days = 15;
+    tick();
+    EXPECT_TRUE(store().get("enteredFrozenTundra").isTrue());
+    EXPECT_EQ(store().get("backgroundImage").text(), "backgrounds/frozen-tundra.png");
+}
+
+TEST_F(JourneyTerrain, TheTeleporterStopsTheCaravanAndGlidesItToItsExit) {
+    enterJourney();
+    faster(4);
+    placeCaravan(1200, 300, 0);
+    force({5000});
+    waitMs(1000);
+    EXPECT_EQ(ctx().pace, 0);
+    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_FALSE(continueVisible());
+    waitMs(1600);
+    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FLOAT_EQ(journey().caravan.y(), 400);
+    EXPECT_DOUBLE_EQ(store().get("caravan").field("y").number(), 400);
+}
+
+TEST_F(JourneyTerrain, TheTreasurePaysEachTimeThenGlidesToTheTeleportersExit) {
+    enterJourney();
+    const double gold = number("gold");
+    placeCaravan(1300, 300);
+    tick();
+    waitForPrint();
+    EXPECT_EQ(consoleText(), "You found a tresure chest with 100000 grams of gold!");
+    tapContinue();
+    EXPECT_EQ(number("gold"), gold + 100000);
+    waitMs(1600);
+    EXPECT_FLOAT_EQ(journey().caravan.x(), 1200);
+    EXPECT_FLOAT_EQ(journey().caravan.y(), 400);
+}
+
+TEST_F(JourneyTerrain, AFallFromTheCliffEndsTheGame) {
+    enterJourney();
+    placeCaravan(800, 300);
+    tick();
+    waitForPrint();
+    EXPECT_EQ(consoleText(), "Your caravan fell from a cliff and you died.|||        GAME OVER");
+    tapContinue();
+    frames(1);
+    EXPECT_TRUE(ctx().gameover);
+    EXPECT_EQ(scene(), "GameOver");
+    EXPECT_FALSE(ctx().setGamePausedState);
+    EXPECT_FALSE(ctx().journeyState);
+    EXPECT_EQ(eng().audio.music(), std::nullopt);
+}
+
+TEST_F(JourneyTerrain, AMissingTeleportDestinationFallsBackWithAMessage) {
+    enterJourney();
+    journey().boxes.removeAll();
+    journey().boxes.add(quill::BoxRecord{"colorWhite", 1200, 300, 32, "tele1"});
+    placeCaravan(1200, 300);
+    tick();
+    EXPECT_DOUBLE_EQ(store().get("caravan").field("x").number(), 580);
+    EXPECT_DOUBLE_EQ(store().get("caravan").field("y").number(), 400);
+    waitForPrint();
+    EXPECT_EQ(consoleText(), "Teleport failed: destination not found!");
+}
+
+TEST_F(JourneyTerrain, AnEditorBoxPlacedOnTheMapActsByItsColour) {
+    enterJourney();
+    engine::TapEvent none{1500, 800, 1};
+    EXPECT_FALSE(journey().boxTools.onMapTap(none));  // no colour chosen yet
+    eng().input.tap(164, 100);  // the red swatch
+    EXPECT_EQ(journey().boxTools.selectedColor(), "colorRed");
+    eng().input.tap(1500, 800);
+    ASSERT_EQ(journey().boxes.boxes().back().record.label, "unset");
+    const std::size_t count = journey().boxes.boxes().size();
+    eng().input.tap(1510, 810);  // inside that box's square: nothing
+    EXPECT_EQ(journey().boxes.boxes().size(), count);
+    placeCaravan(1500, 800);
+    tick();
+    EXPECT_TRUE(journey().onRoad);
+}
+
+}  // namespace
+}  // namespace journeytest
