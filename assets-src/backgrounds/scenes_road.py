@@ -37,10 +37,11 @@ def angry_goblin2():
     """A mountain pass under a red sky; the goblin screams from a boulder."""
     cv = Canvas(1000, 800, seed=151)
     cv.vgradient([(0, "#3a0e1a"), (0.4, "#8a1e2a"), (0.75, "#e0603a"), (1, "#f2a040")])
-    cv.glow(200, 420, 160, "#ffd080", 0.9)
-    cv.ellipse(200, 420, 60, 60, "#ffd890")
     peak(cv, 150, 250, 260, 620, "#4a1e28", "#6a2e36", seed=7)
     peak(cv, 820, 180, 320, 620, "#3a1620", "#5a2630", seed=8)
+    # the sun going down in the notch of the pass
+    cv.glow(470, 600, 220, "#ffd080", 0.9)
+    cv.ellipse(470, 600, 70, 70, "#ffd890")
     ground(cv, 600, [(0, "#4a2426"), (1, "#1e0e10")])
     # the boulder the goblin stands on
     cv.poly([(520, 810), (560, 620), (640, 560), (800, 570), (880, 640), (930, 810)], "#4a3438", INK, 2.5)
@@ -94,6 +95,11 @@ def crown_of_eternity():
     cv.rect(450, 420, 550, 498, "#d8d0e4", INK, 2)
     cv.rect(430, 408, 570, 422, "#e8e0f0", INK, 2)
     crown(cv, 500, 400, 130)
+    # motes of light drifting down over the party, brought back to life
+    rnd = random.Random(17)
+    for _ in range(45):
+        x, y = rnd.uniform(60, 940), rnd.uniform(120, 620)
+        cv.glow(x, y, rnd.uniform(8, 16), "#fff3c0", 0.9)
     for who, x, f, pose in (("rose", 140, 1, "harp"), ("lily", 270, 1, "raise"), ("iris", 500, 1, "both_up"),
                             ("lilac", 730, -1, "cast"), ("viera", 860, -1, "both_up")):
         kw = {"glow": False} if who == "viera" else {}
