@@ -1,13 +1,38 @@
+// The game in a window, optionally playing a --script through the driver.
+#include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/game_app.h"
 #include "app/run_modes.h"
+#include "backend/windowed_backend.h"
+#include "driver/driver.h"
 
 namespace quill {
 
-int runWindowedGame(const Options&, const engine::Paths&, const GameSettings&) {
-    std::cerr << "ERROR: the windowed backend is not built yet; use --headless\n";
-    return 1;
+int runWindowedGame(const Options& options, const engine::Paths& paths, const GameSettings& settings) {
+    std::string error;
+    auto backend = engine::WindowedBackend::create(paths.resourceDir(), error);
+    if (!backend) {
+        std::cerr << "ERROR: cannot open the game window: " << error << "\n";
+        return 1;
+    }
+    std::ifstream script;
+    if (!options.script.empty()) {
+        script.open(options.script);
+        if (!script) {
+            std::cerr << "ERROR: cannot read the script " << options.script << "\n";
+            return 1;
+        }
+    }
+    GameApp app(*backend, paths, settings);
+    std::unique_ptr<engine::Driver> driver;
+    if (!options.script.empty()) {
+        driver = std::make_unique<engine::Driver>(app.engine(), script, std::cout);
+        app.addDriverCommands(*driver);
+    }
+    app.start(options.seed);
+    return backend->run(app.engine(), [&] { return driver ? driver->pump() : true; });
 }
 
 }  // namespace quill
