@@ -73,14 +73,11 @@ protected:
         eng().input.touch({engine::TouchPhase::ended, x, y, x, y});
         eng().input.tap(x, y);
     }
-    // Closes the message on screen: a first tap hurries a print still running.
+    // Closes the message on screen once it has been printed whole.
     void tapContinue() {
+        waitForPrint();
         engine::ObjectRef control = store().get("lblContinue").object();
         ASSERT_TRUE(control && control->effectivelyVisible()) << "no Continue on screen";
-        if (app.console().charTimerRunning()) {
-            press(*control.get());
-            waitForPrint();
-        }
         press(*control.get());
         frames(1);
     }
