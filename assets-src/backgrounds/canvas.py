@@ -202,11 +202,6 @@ class Canvas:
         out.save(path, optimize=True)
 
 
-def wobble(pts, amount, rng):
-    """Jitters a polyline slightly so that ink edges look hand drawn."""
-    return [(x + rng.uniform(-amount, amount), y + rng.uniform(-amount, amount)) for x, y in pts]
-
-
 def arc_pts(cx, cy, rx, ry, a0, a1, n=24):
     """Points along an elliptical arc, angles in degrees (0 = right, 90 = down)."""
     return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),

@@ -90,6 +90,11 @@ def _head(pl, skin, eyes, hair, face=True):
     # fringe, common to all styles
     pl.poly([(-0.078, -0.87), (-0.06, -0.925), (0.0, -0.945), (0.06, -0.925), (0.08, -0.87),
              (0.05, -0.895), (0.02, -0.88), (-0.02, -0.9), (-0.05, -0.88)], hair)
+    if pl.h > 120:  # a sheen on the hair and a catch-light in each eye
+        pl.stroke([(-0.045, -0.922), (-0.01, -0.935), (0.025, -0.932)], mix(hair, "#ffffff", 0.45), 0.007)
+        if face and pl.h > 70:
+            for du in (-0.026, 0.03):
+                pl.circle(du + 0.015, -0.865, 0.0035, "#ffffff", outline=False)
 
 
 def _locks(pl, color, bottom=-0.74):

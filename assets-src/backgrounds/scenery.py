@@ -6,7 +6,7 @@ saturated, which is what gives the scenes their depth behind the console.
 """
 import math
 
-from canvas import SS, mix, rgb, wobble
+from canvas import mix, rgb
 from palette import INK
 
 

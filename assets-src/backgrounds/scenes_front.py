@@ -6,7 +6,6 @@ from PIL import ImageFont
 
 from canvas import SS, Canvas, mix, rgb
 from creatures import caravan, crown, unicorn
-from figures import silhouette
 from palette import INK
 from scenery import clouds, mist, moon, peak, pine, range_band, road, round_tree, stars, winding_road
 

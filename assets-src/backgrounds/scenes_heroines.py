@@ -1,11 +1,10 @@
 """The four companions, each in the place her backstory comes from."""
-import math
 import random
 
-from canvas import Canvas, mix, rgb
+from canvas import Canvas, rgb
 from figures import _leaf, figure, Placed
-from palette import INK, STONE_DARK
-from scenery import (clouds, light_rays, mist, moon, peak, pine, range_band, round_tree, stars, water)
+from palette import INK
+from scenery import clouds, light_rays, mist, range_band, stars, water
 
 
 def adventurer1():

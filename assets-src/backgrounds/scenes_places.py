@@ -4,10 +4,10 @@ import random
 
 from canvas import Canvas, mix, rgb
 from creatures import caravan, unicorn
-from figures import figure, silhouette
+from figures import figure
 from palette import INK
-from scenery import (clouds, light_rays, mist, moon, peak, pine, range_band, ridge_pts, road, rolling_band,
-                     round_tree, skyline_y, snowfall, stars, winding_road)
+from scenery import (clouds, mist, peak, pine, range_band, rolling_band, round_tree, skyline_y, snowfall, stars,
+                     winding_road)
 
 
 def _caravan_on_road(cv, x, y, h, facing=1, shade=None):

@@ -2,12 +2,12 @@
 import math
 import random
 
-from canvas import Canvas, mix, rgb
+from canvas import Canvas, rgb
 from creatures import lantern
 from figures import Placed, _harp, figure, silhouette
-from interiors import barrels, candle, hearth, mug, table, timber_room, window
+from interiors import barrels, candle, hearth, mug, timber_room, window
 from palette import INK, WOOD, WOOD_DARK, WOOD_LIGHT
-from scenery import moon, range_band, stars, water
+from scenery import light_rays, moon, range_band, stars, water
 
 
 def tavern_of_a_thousand_tales():
@@ -117,7 +117,6 @@ def you():
     cv.glow(500, 230, 560, "#c8d0ff", 0.9)
     moon(cv, 410, 210, 80, halo="#c0ccff", halo_r=2.2)
     moon(cv, 600, 250, 60, halo="#d8c8ff", halo_r=2.2)
-    from scenery import light_rays
     light_rays(cv, 505, 230, "#dfe6ff", count=12, spread=(40, 140), length=900, alpha=45, width=0.06)
     range_band(cv, 560, 40, "#5a5fa8", 12, shade="#3a3f80")
     range_band(cv, 620, 30, "#3a3f80", 13, shade="#262a58")

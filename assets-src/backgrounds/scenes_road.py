@@ -4,7 +4,7 @@ import random
 
 from canvas import Canvas, mix, rgb
 from creatures import campfire, caravan, crown, goblin, unicorn
-from figures import figure, silhouette
+from figures import figure
 from palette import INK
 from scenery import (clouds, ground, light_rays, moon, peak, pine, range_band, road, round_tree, stars,
                      water)

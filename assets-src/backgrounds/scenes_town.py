@@ -3,9 +3,9 @@ import random
 
 from canvas import Canvas, mix, rgb
 from creatures import lantern, unicorn
-from figures import figure, silhouette
+from figures import figure
 from interiors import barrels, flask, sack, shelf, timber_room, window
-from palette import BUTTON_RED, INK, TEAL, WOOD, WOOD_DARK, WOOD_LIGHT
+from palette import INK, WOOD, WOOD_DARK, WOOD_LIGHT
 
 
 def human_shop():
