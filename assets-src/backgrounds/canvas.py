@@ -200,9 +200,3 @@ class Canvas:
             out = out.quantize(colours, method=Image.Quantize.FASTOCTREE if keep_alpha
                                else Image.Quantize.MEDIANCUT, dither=Image.Dither.FLOYDSTEINBERG)
         out.save(path, optimize=True)
-
-
-def arc_pts(cx, cy, rx, ry, a0, a1, n=24):
-    """Points along an elliptical arc, angles in degrees (0 = right, 90 = down)."""
-    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
