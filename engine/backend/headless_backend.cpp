@@ -36,10 +36,15 @@ bool HeadlessBackend::ensureCanvas(std::string& error) {
     return true;
 }
 
-bool HeadlessBackend::screenshot(const Stage& stage, const std::string& file, std::string& error) {
+bool HeadlessBackend::render(const Stage& stage, std::string& error) {
     if (!ensureCanvas(error)) return false;
     m_renderer->draw(stage.root());
     SDL_RenderPresent(m_renderer->sdl());  // runs the queued drawing into the surface
+    return true;
+}
+
+bool HeadlessBackend::screenshot(const Stage& stage, const std::string& file, std::string& error) {
+    if (!render(stage, error)) return false;
     if (IMG_SavePNG(m_canvas, file.c_str()) != 0) {
         error = IMG_GetError();
         return false;

@@ -37,6 +37,8 @@ public:
     AudioDevice& audioDevice() override { return m_audio; }
     System& system() override { return m_system; }
     bool screenshot(const Stage& stage, const std::string& file, std::string& error) override;
+    // Draws the stage into the offscreen surface without saving it (benchmarks).
+    bool render(const Stage& stage, std::string& error);
     unsigned long long takeTextRenders() override;
     void attachLog(Log& log) override { m_log.attach(log); }
 
