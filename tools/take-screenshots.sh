@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Plays through the screens with the driver and writes a screenshot of each to
+# docs/screenshots/ (then, with PIL available, the contact sheet docs/contact-sheet.png).
+# Usage: tools/take-screenshots.sh [path-to-quillmarsh]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game=${1:-build/quillmarsh}
+out=docs/screenshots
+mkdir -p "$out"
+docs=$(mktemp -d)
+trap 'rm -rf "$docs"' EXIT
+"$game" --headless --seed 1 --documents "$docs" <<EOF_SCRIPT > /dev/null
+screenshot $out/title.png
+wait 5600
+screenshot $out/menu.png
+tap Settings, 設定, Opciones
+screenshot $out/settings.png
+tap <<
+tap English
+wait 600
+screenshot $out/difficulty.png
+tap Normal
+screenshot $out/story-choice.png
+tap Skip story
+wait 3000
+screenshot $out/journey-opening.png
+goto menu
+tap 日本語
+wait 600
+screenshot $out/difficulty-japanese.png
+tap 普通
+tap ストーリーを飛ばす
+wait 6000
+screenshot $out/journey-opening-japanese.png
+goto GameOver
+screenshot $out/game-over.png
+quit
+EOF_SCRIPT
+if /usr/bin/python3 -c 'import PIL' 2>/dev/null; then
+  /usr/bin/python3 tools/make_contact_sheet.py "$out" docs/contact-sheet.png
+fi
