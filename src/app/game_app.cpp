@@ -7,8 +7,10 @@
 namespace quill {
 
 GameApp::GameApp(engine::Backend& backend, engine::Paths paths, GameSettings settings)
-    : m_engine(backend, std::move(paths)), m_console(m_engine), m_context(m_engine, m_console, std::move(settings)) {
+    : m_engine(backend, std::move(paths)), m_console(m_engine), m_context(m_engine, m_console, std::move(settings)),
+      m_dialogs(m_engine, m_console) {
     m_console.connect(m_context);
+    m_context.dialogs = &m_dialogs;
 }
 
 void GameApp::start(std::optional<std::uint32_t> seed) {

@@ -7,6 +7,7 @@
 #include "app/game_context.h"
 #include "backend/backend.h"
 #include "console/text_console.h"
+#include "dialogs/dialogs.h"
 #include "driver/driver.h"
 #include "engine.h"
 
@@ -32,6 +33,7 @@ private:
     engine::Engine m_engine;
     TextConsole m_console;
     GameContext m_context;
+    Dialogs m_dialogs;
 };
 
 }  // namespace quill

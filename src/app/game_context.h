@@ -14,6 +14,7 @@
 namespace quill {
 
 class TextConsole;
+class Dialogs;
 
 // What the game reads besides its scenes: the few settings a build or a player
 // may change from the command line.
@@ -27,6 +28,8 @@ struct GameContext {
     engine::Engine& engine;
     TextConsole& console;
     GameSettings settings;
+    // The alert box and the input box; GameApp sets it for the whole run.
+    Dialogs* dialogs = nullptr;
 
     // The journey's resume operation; the console's fast message calls it on
     // Continue. Unset until the journey is loaded.

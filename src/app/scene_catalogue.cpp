@@ -1,5 +1,7 @@
 #include "app/scene_catalogue.h"
 
+#include "dialogs/keyboard_scene.h"
+#include "dialogs/prompt_scene.h"
 #include "frontend/choose_difficulty_scene.h"
 #include "frontend/game_over_scene.h"
 #include "frontend/language_menu_scene.h"
@@ -25,6 +27,9 @@ void registerScenes(GameContext& game) {
     add<StoryChoiceScene>(game, "sotryOrSkipStory");
     add<GameOverScene>(game, "GameOver");
     add<JourneyScene>(game, "mainGameScreen");
+    add<LinuxScreenKeyboardScene>(game, "LinuxScreenKeyboardScene");
+    add<NameAdventurerScene>(game, "nameAdventurer");
+    add<InputScene>(game, "InputScene");
 }
 
 }  // namespace quill

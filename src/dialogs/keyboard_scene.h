@@ -1,0 +1,26 @@
+#pragma once
+// "LinuxScreenKeyboardScene": hosts the input box. A screen that wants a text
+// sets `inputBuffer` to "input unset", `inputBoxPrompt` and `defaultName`, and
+// comes here; acceptance stores the text in `inputBuffer` and goes back to it.
+// The scene's own view stays empty.
+#include "app/game_context.h"
+#include "engine.h"
+
+namespace quill {
+
+inline const std::string keyboardSceneName = "LinuxScreenKeyboardScene";
+
+class LinuxScreenKeyboardScene : public engine::Scene {
+public:
+    explicit LinuxScreenKeyboardScene(GameContext& game) : m_game(game) {}
+
+    void onShowDid() override;
+    // Leaving without an answer (only the driver's `goto` can) closes the box too:
+    // it belongs to this visit and its handlers die with this view.
+    void onHideDid() override;
+
+private:
+    GameContext& m_game;
+};
+
+}  // namespace quill
