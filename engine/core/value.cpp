@@ -21,10 +21,16 @@ const std::string& Value::text() const {
     return isText() ? std::get<std::string>(m_v) : empty;
 }
 
-Value Value::field(const std::string& name) const {
-    if (!isRecord() || !record()) return Value();
-    auto it = record()->find(name);
-    return it == record()->end() ? Value() : it->second;
+const Value* Value::findField(std::string_view name) const {
+    const Record* r = recordPtr();
+    if (!r) return nullptr;
+    auto it = r->find(name);
+    return it == r->end() ? nullptr : &it->second;
+}
+
+Value Value::field(std::string_view name) const {
+    const Value* v = findField(name);
+    return v ? *v : Value();
 }
 
 bool Value::operator==(const Value& o) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace engine {
 
 class DisplayObject;
 class Value;
-using Record = std::map<std::string, Value>;
+// Transparent comparison lets hot paths look fields up without making strings.
+using Record = std::map<std::string, Value, std::less<>>;
 using List = std::vector<Value>;
 using RecordPtr = std::shared_ptr<Record>;
 using ListPtr = std::shared_ptr<List>;
@@ -50,11 +52,18 @@ public:
     double number(double fallback = 0) const;
     const std::string& text() const;  // "" unless a text
     RecordPtr record() const { return isRecord() ? std::get<RecordPtr>(m_v) : nullptr; }
+    // The record itself without touching its reference count; null unless a record.
+    Record* recordPtr() const {
+        auto* r = std::get_if<RecordPtr>(&m_v);
+        return r ? r->get() : nullptr;
+    }
     ListPtr list() const { return isList() ? std::get<ListPtr>(m_v) : nullptr; }
     ObjectRef object() const { return isObject() ? std::get<ObjectRef>(m_v) : ObjectRef(); }
 
     // Field of a record value; absent when this is not a record or has no such field.
-    Value field(const std::string& name) const;
+    Value field(std::string_view name) const;
+    // The stored field itself, or null: no copy (hot paths such as per-frame rules).
+    const Value* findField(std::string_view name) const;
 
     bool operator==(const Value& o) const;
 

@@ -9,18 +9,23 @@ double drainRate(double pace, double unicornCount) {
 
 int stepUnicornStamina(engine::List& unicorns, double pace, double& count, double dtSeconds) {
     int deaths = 0;
+    // Runs every frame over the whole team: fields are found once, never copied.
     for (engine::Value& v : unicorns) {
-        engine::RecordPtr u = v.record();
-        if (!u || !v.field("alive").isTrue()) continue;
-        double hp = v.field("hp").number() - drainRate(pace, count) * dtSeconds;
+        engine::Record* u = v.recordPtr();
+        if (!u) continue;
+        auto alive = u->find("alive");
+        if (alive == u->end() || !alive->second.isTrue()) continue;
+        auto hpField = u->find("hp");
+        double hp = (hpField == u->end() ? 0 : hpField->second.number()) - drainRate(pace, count) * dtSeconds;
         if (hp <= 0) {
             hp = 0;
-            (*u)["alive"] = false;
+            alive->second = false;
             count -= 1;
             ++deaths;
         }
         if (pace == 0 && hp <= fullStamina) hp += restGain;
-        (*u)["hp"] = hp;
+        if (hpField == u->end()) (*u)["hp"] = hp;
+        else hpField->second = hp;
     }
     return deaths;
 }
