@@ -34,7 +34,8 @@ TEST_P(JourneyStarving, ThePartyStarvesOnTheDayFoodFallsToTwoOrLess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(JourneyStarvingTable, JourneyStarving,
-                         ::testing::Values(StarveCase{"normal", 8}, StarveCase{"hard", 3}));
+                         ::testing::Values(StarveCase{"normal", 8}, StarveCase{"hard", 3}),
+                         [](const auto& info) { return std::string(info.param.difficulty); });
 
 TEST_F(JourneyDays, APausedMinuteCostsNoDayNoFoodAndNoStamina) {
     enterJourney();

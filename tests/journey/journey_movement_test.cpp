@@ -79,7 +79,8 @@ TEST_P(JourneyMoveTable, OneUnitPerTickPerPaceAlongTheArcsHeading) {
 INSTANTIATE_TEST_SUITE_P(JourneyHeadings, JourneyMoveTable,
                          ::testing::Values(MoveCase{90, 1, 1, 0}, MoveCase{450, 1, 1, 0}, MoveCase{180, 1, 0, 1},
                                            MoveCase{360, 2, 0, -2}, MoveCase{720, 0.5, 0, -0.5},
-                                           MoveCase{270, 1.5, -1.5, 0}));
+                                           MoveCase{270, 1.5, -1.5, 0}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(JourneyMovement, SteeringWhilePausedTurnsTheArrowAtOnceButTheCaravanWaits) {
     enterJourney();

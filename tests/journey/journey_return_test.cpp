@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(JourneyExitTable, JourneyExits,
                                            ExitCase{"enteredMountain1", 400, 700, false},
                                            ExitCase{"enteredMountain2", 450, 700, false},
                                            ExitCase{"enteredMountain3", 500, 700, false},
-                                           ExitCase{"wentHunting", 1500, 900, true}));
+                                           ExitCase{"wentHunting", 1500, 900, true}),
+    [](const auto& info) { return std::string(info.param.flag); });
 
 TEST_F(JourneyReturn, TheFirstFlagInOrderDecidesAndOnlyItIsCleared) {
     returnWith("enteredElvenTown2", "enteredGoblinTown");
