@@ -1,6 +1,8 @@
 #pragma once
 // A backend with fixed text metrics (half the font size per byte, one size per
 // line) for engine tests that need no fonts or images.
+#include <vector>
+
 #include "backend/backend.h"
 
 namespace enginetest {
@@ -18,12 +20,13 @@ public:
 
 class FakeSystem : public engine::System {
 public:
-    engine::Platform platform() const override { return engine::Platform::linux_; }
+    engine::Platform platform() const override { return platformName; }
     bool openUrl(const std::string& url) override {
-        opened = url;
+        opened.push_back(url);
         return true;
     }
-    std::string opened;
+    engine::Platform platformName = engine::Platform::linux_;
+    std::vector<std::string> opened;
 };
 
 class FakeBackend : public engine::Backend {
@@ -31,6 +34,7 @@ public:
     engine::Graphics& graphics() override { return m_graphics; }
     engine::AudioDevice& audioDevice() override { return m_audio; }
     engine::System& system() override { return m_system; }
+    FakeSystem& fakeSystem() { return m_system; }
     bool screenshot(const engine::Stage&, const std::string&, std::string& error) override {
         error = "no screenshots in the fake backend";
         return false;
