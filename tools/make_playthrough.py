@@ -212,7 +212,6 @@ class Player:
         self.rec = rec
         self.pace = pace
         self.arc_x = 750       # where the arc is drawn at a fresh build
-        self.rests = 0
         self.log = log
         self.off_path = 0.0    # the farthest the caravan strayed from the line it follows
 
@@ -229,11 +228,12 @@ class Player:
         # The arc's x is the heading in degrees; 360 + h keeps the arc mid-screen.
         x = int(round(360 + ((heading + 180) % 360 - 180)))
         if x == self.arc_x:
-            return
+            return x
         self.rec.act("touch began %d %d" % (self.arc_x, ARC_Y))
         self.rec.act("touch moved %d %d" % (x, ARC_Y))
         self.rec.act("touch ended %d %d" % (x, ARC_Y))
         self.arc_x = x
+        return x
 
     def set_pace(self, target, current):
         while current < target:
@@ -244,14 +244,13 @@ class Player:
             current -= PACE_STEP
         self.rec.act("state", {"pace": whole(target)})
 
-    def run_ticks(self, n, first=None):
-        draws = ([first] if first is not None else []) + [NO_EVENT] * (n + 2)
-        self.rec.act("rng " + " ".join(str(v) for v in draws))
+    def run_ticks(self, n):
+        # One event draw per tick; two spare draws in case a tick falls on the edge.
+        self.rec.act("rng " + " ".join([str(NO_EVENT)] * (n + 2)))
         self.rec.act("wait %d" % (n * 1000))
 
     def rest(self, st):
         hp = self.stamina(st)
-        self.rests += 1
         self.rec.comment("The unicorns tire (stamina %d): stop and rest at pace 0 (the resting menu shows)." % hp)
         self.set_pace(0, st["pace"])
         shown = [o.get("text") for o in self.rec.query("objects")["objects"] if o["type"] == "text"]
@@ -285,8 +284,7 @@ class Player:
                 continue
             heading = path.aim(p)
             if angle_gap(heading, st["rotation"]) > TURN_TOLERANCE:
-                self.steer(heading)
-                st["rotation"] = heading
+                st["rotation"] = self.steer(heading)
             path.progress, off = path.project(p)
             self.off_path = max(self.off_path, off)
             self.run_ticks(self.ticks_ahead(path, p, st))
