@@ -46,24 +46,28 @@ void Group::toBack(DisplayObject* child) {
     markChanged();
 }
 
-float Group::width() const {
-    if (m_children.empty()) return 0;
+namespace {
+// The extent of the children along one axis, each placed by its anchor.
+template <class Pos, class Anchor, class Size>
+float extent(const std::vector<std::unique_ptr<DisplayObject>>& kids, Pos pos, Anchor anchor, Size size) {
+    if (kids.empty()) return 0;
     float lo = 1e30f, hi = -1e30f;
-    for (auto& c : m_children) {
-        lo = std::min(lo, c->x() - c->anchorX() * c->width());
-        hi = std::max(hi, c->x() + (1 - c->anchorX()) * c->width());
+    for (auto& c : kids) {
+        lo = std::min(lo, pos(*c) - anchor(*c) * size(*c));
+        hi = std::max(hi, pos(*c) + (1 - anchor(*c)) * size(*c));
     }
     return hi - lo;
 }
+}  // namespace
+
+float Group::width() const {
+    return extent(m_children, [](auto& c) { return c.x(); }, [](auto& c) { return c.anchorX(); },
+                  [](auto& c) { return c.width(); });
+}
 
 float Group::height() const {
-    if (m_children.empty()) return 0;
-    float lo = 1e30f, hi = -1e30f;
-    for (auto& c : m_children) {
-        lo = std::min(lo, c->y() - c->anchorY() * c->height());
-        hi = std::max(hi, c->y() + (1 - c->anchorY()) * c->height());
-    }
-    return hi - lo;
+    return extent(m_children, [](auto& c) { return c.y(); }, [](auto& c) { return c.anchorY(); },
+                  [](auto& c) { return c.height(); });
 }
 
 bool Group::takeChanged() {

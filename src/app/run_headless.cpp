@@ -9,6 +9,14 @@
 
 namespace quill {
 
+bool openScript(const Options& options, std::ifstream& script) {
+    if (options.script.empty()) return true;
+    script.open(options.script);
+    if (script) return true;
+    std::cerr << "ERROR: cannot read the script " << options.script << "\n";
+    return false;
+}
+
 int runHeadlessGame(const Options& options, const engine::Paths& paths, const GameSettings& settings) {
     engine::HeadlessBackend backend(paths.resourceDir());
     if (!backend.ok()) {
@@ -16,13 +24,7 @@ int runHeadlessGame(const Options& options, const engine::Paths& paths, const Ga
         return 1;
     }
     std::ifstream script;
-    if (!options.script.empty()) {
-        script.open(options.script);
-        if (!script) {
-            std::cerr << "ERROR: cannot read the script " << options.script << "\n";
-            return 1;
-        }
-    }
+    if (!openScript(options, script)) return 1;
     std::istream& in = options.script.empty() ? std::cin : script;
     GameApp app(backend, paths, settings);
     engine::Driver driver(app.engine(), in, std::cout);

@@ -1,11 +1,17 @@
 #pragma once
 // The two ways the game runs: in a window (optionally under a --script), or
 // headless under the driver reading the script or standard input.
+#include <fstream>
+
 #include "app/game_context.h"
 #include "app/options.h"
 #include "platform/paths.h"
 
 namespace quill {
+
+// Opens the --script file into `script` when there is one; false (after one
+// error line) when it cannot be read.
+bool openScript(const Options& options, std::ifstream& script);
 
 int runHeadlessGame(const Options& options, const engine::Paths& paths, const GameSettings& settings);
 int runWindowedGame(const Options& options, const engine::Paths& paths, const GameSettings& settings);

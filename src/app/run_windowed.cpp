@@ -18,13 +18,7 @@ int runWindowedGame(const Options& options, const engine::Paths& paths, const Ga
         return 1;
     }
     std::ifstream script;
-    if (!options.script.empty()) {
-        script.open(options.script);
-        if (!script) {
-            std::cerr << "ERROR: cannot read the script " << options.script << "\n";
-            return 1;
-        }
-    }
+    if (!openScript(options, script)) return 1;
     GameApp app(*backend, paths, settings);
     std::unique_ptr<engine::Driver> driver;
     if (!options.script.empty()) {
