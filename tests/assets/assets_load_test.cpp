@@ -120,16 +120,20 @@ TEST(AssetsTest, EveryImageLoadsAtItsDrawnSize) {
 }
 
 TEST(AssetsTest, EverySoundAndThemeDecodesAsMp3) {
+    // Decoding needs an opened mixer; the dummy driver opens one on any machine.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_NE(Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3, 0) << Mix_GetError();
-    const bool opened = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
     for (const char* name : sounds) {
         Mix_Music* m = Mix_LoadMUS(assetPath(name).c_str());
         ASSERT_NE(m, nullptr) << name << ": " << Mix_GetError();
         EXPECT_EQ(Mix_GetMusicType(m), MUS_MP3) << name;
         Mix_FreeMusic(m);
     }
-    if (opened) Mix_CloseAudio();
+    Mix_CloseAudio();
     Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace
