@@ -3,6 +3,7 @@
 #include "core/value_json.h"
 #include "journey/days_and_food.h"
 #include "journey/game_loop.h"
+#include "journey/journey_save_load.h"
 #include "journey/party.h"
 #include "journey/resting_actions.h"
 #include "journey/return_dispatch.h"
@@ -33,6 +34,7 @@ void JourneyScene::onCreate() {
     m_game.language = store.get("language").text();
     m_game.translate = i18n_setlang(m_game.language);
     j.controls.createTop(m_game, j.layers, [&j] { j.togglePause(); }, [&j](float heading) { j.steer(heading); });
+    connectSaveLoadQuit(j);
     m_game.pace = 0;
     m_game.gameover = false;
     j.restingActions = restingActionsFor(j);
