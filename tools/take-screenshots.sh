@@ -38,4 +38,5 @@ quit
 EOF_SCRIPT
 if /usr/bin/python3 -c 'import PIL' 2>/dev/null; then
   /usr/bin/python3 tools/make_contact_sheet.py "$out" docs/contact-sheet.png
+  /usr/bin/python3 tools/make_asset_sheet.py assets docs/asset-sheet.png
 fi
