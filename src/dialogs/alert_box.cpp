@@ -13,8 +13,10 @@ constexpr float titleDy = -100, titleWrap = 280, messageDy = -20, messageWrap = 
 constexpr float buttonWidth = 100, buttonHeight = 40, buttonRadius = 10, buttonDx = 80, buttonDy = 60;
 constexpr float textSize = 50;
 
-engine::TextLabel* centredText(engine::Stage& stage, engine::Group& g, const std::string& text, float y, float wrap) {
-    return stage.newText(g, text, contentCentreX, y, engine::TextStyle{gameFont, textSize, wrap, engine::TextAlign::center});
+engine::TextLabel* centredText(engine::Stage& stage, engine::Group& g, const std::string& text, float y,
+                               float wrap) {
+    const engine::TextStyle style{gameFont, textSize, wrap, engine::TextAlign::center};
+    return stage.newText(g, text, contentCentreX, y, style);
 }
 }  // namespace
 
@@ -44,7 +46,8 @@ engine::Group* LinuxAlertBox::AlertBox(const std::string& title, const std::stri
         std::function<void()> fn;
         bool declined;
     };
-    for (const Choice& c : {Choice{-buttonDx, "✔", std::move(onYes), false}, Choice{buttonDx, "✘", std::move(onNo), true}}) {
+    const Choice choices[] = {{-buttonDx, "✔", std::move(onYes), false}, {buttonDx, "✘", std::move(onNo), true}};
+    for (const Choice& c : choices) {
         const float x = contentCentreX + c.dx, y = contentCentreY + buttonDy;
         engine::Rect* button = m_stage.newRect(*box, x, y, buttonWidth, buttonHeight);
         button->setCornerRadius(buttonRadius);

@@ -15,7 +15,8 @@ std::vector<ScreenKey> buildLayout() {
     std::vector<ScreenKey> keys;
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t i = 0; i < rows[r].size(); ++i)
-            keys.push_back({rows[r][i], firstX + rowShift * float(r) + keyPitch * float(i), firstY + rowPitch * float(r)});
+            keys.push_back(
+                {rows[r][i], firstX + rowShift * float(r) + keyPitch * float(i), firstY + rowPitch * float(r)});
     keys.push_back({"space", 850, 400});
     return keys;
 }

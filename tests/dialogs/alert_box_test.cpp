@@ -154,7 +154,8 @@ TEST_F(AlertBoxTest, StackedBoxesEachCloseByTheirOwnButtons) {
 TEST_F(AlertBoxTest, TapsOnTheBoxAwayFromTheButtonsAnswerNothing) {
     // A tappable object of the scene lies under the box; it must not be reached.
     int sceneTaps = 0;
-    engine::Rect* under = eng().stage.newRect(eng().scenes.current()->view(), contentCentreX, contentCentreY, 1724, 1024);
+    engine::Group& view = eng().scenes.current()->view();
+    engine::Rect* under = eng().stage.newRect(view, contentCentreX, contentCentreY, 1724, 1024);
     under->onTap([&](const engine::TapEvent&) { return ++sceneTaps, true; });
     under->onTouch([&](const engine::TouchEvent&) { return ++sceneTaps, true; });
     int answers = 0;

@@ -79,7 +79,8 @@ protected:
     static std::vector<engine::TextLabel*> textsIn(engine::Group& g) {
         std::vector<engine::TextLabel*> out;
         for (auto& c : g.children())
-            if (c->type() == engine::ObjectType::text && c->visible()) out.push_back(static_cast<engine::TextLabel*>(c.get()));
+            if (c->type() == engine::ObjectType::text && c->visible())
+                out.push_back(static_cast<engine::TextLabel*>(c.get()));
         return out;
     }
     static engine::TextLabel* findIn(engine::Group& g, const std::string& text) {

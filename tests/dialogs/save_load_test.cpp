@@ -52,11 +52,16 @@ TEST(SaveLoadQuestions, InTheThreeLanguagesAndOtherwiseUnknown) {
         const char* language;
         const char* question;
     } cases[] = {
-        {SaveLoadAction::save, "English", "Save Game?"},     {SaveLoadAction::save, "Japanese", "ゲーム保存しますか？"},
-        {SaveLoadAction::save, "Spanish", "Guarder Juego?"}, {SaveLoadAction::load, "English", "Load Game?"},
-        {SaveLoadAction::load, "Japanese", "ゲームロードしますか？"}, {SaveLoadAction::load, "Spanish", "Cargar Juego?"},
-        {SaveLoadAction::quit, "English", "Quit Game?"},     {SaveLoadAction::quit, "Japanese", "ゲーム終了しますか？"},
-        {SaveLoadAction::quit, "Spanish", "Dejar el juego?"}, {SaveLoadAction::save, "French", "unknown langauge"},
+        {SaveLoadAction::save, "English", "Save Game?"},
+        {SaveLoadAction::save, "Japanese", "ゲーム保存しますか？"},
+        {SaveLoadAction::save, "Spanish", "Guarder Juego?"},
+        {SaveLoadAction::load, "English", "Load Game?"},
+        {SaveLoadAction::load, "Japanese", "ゲームロードしますか？"},
+        {SaveLoadAction::load, "Spanish", "Cargar Juego?"},
+        {SaveLoadAction::quit, "English", "Quit Game?"},
+        {SaveLoadAction::quit, "Japanese", "ゲーム終了しますか？"},
+        {SaveLoadAction::quit, "Spanish", "Dejar el juego?"},
+        {SaveLoadAction::save, "French", "unknown langauge"},
         {SaveLoadAction::quit, "", "unknown langauge"},
     };
     for (const Case& c : cases) EXPECT_EQ(quill::saveLoadQuestion(c.action, c.language), c.question) << c.language;
@@ -275,8 +280,11 @@ TEST_F(SaveLoadTest, ACaravanFileThatCannotBeWrittenStopsTheSave) {
     std::filesystem::create_directories(file("saveCaravanFile.json") / "in-the-way");
     save();
     EXPECT_NE(consoleText().find("Error saving game."), std::string::npos);
-    for (const auto& f : quill::saveFiles())
-        if (std::string(f.key) != "caravan") EXPECT_FALSE(std::filesystem::exists(file(f.fileName))) << f.fileName;
+    for (const auto& f : quill::saveFiles()) {
+        if (std::string(f.key) != "caravan") {
+            EXPECT_FALSE(std::filesystem::exists(file(f.fileName))) << f.fileName;
+        }
+    }
     EXPECT_NE(logText().find("Error saving file saveCaravanFile.json"), std::string::npos);
 }
 
