@@ -155,10 +155,10 @@ TEST_F(PromptSceneTest, BackgroundAloneForAnUnknownLanguage) {
         EXPECT_FLOAT_EQ(picture->height(), 800);
         EXPECT_FLOAT_EQ(picture->x(), engine::contentCentreX);
         EXPECT_FLOAT_EQ(picture->y(), engine::contentCentreY);
-        frames(1);
         const bool known = std::string(language) == "English";
-        EXPECT_EQ(scene(), known ? quill::keyboardSceneName : "nameAdventurer");
         EXPECT_EQ(view.size() == 1u, !known) << "the console only for a known language";
+        frames(1);  // the view is gone once a known language has asked
+        EXPECT_EQ(scene(), known ? quill::keyboardSceneName : "nameAdventurer");
         eng().scenes.gotoScene("asker");
         frames(1);
     }
