@@ -4,9 +4,14 @@
 
 namespace engine {
 
-SceneManager::~SceneManager() {
+SceneManager::~SceneManager() { destroyAll(); }
+
+void SceneManager::destroyAll() {
     for (auto& [name, scene] : m_scenes)
         if (scene->hasView()) destroyView(*scene);
+    m_scenes.clear();
+    m_removeWhenLeft.clear();
+    m_request.reset();
 }
 
 void SceneManager::registerScene(const std::string& name, SceneFactory factory) {

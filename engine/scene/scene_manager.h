@@ -42,6 +42,10 @@ public:
     Scene* find(const std::string& name) const;
     bool changing() const { return m_request.has_value() || m_fade.has_value(); }
 
+    // Destroys every scene (views first, hooks run). The game calls it before the
+    // services its scenes use go away; the destructor does it too.
+    void destroyAll();
+
     // Applies a pending change or steps a running fade. Called once per frame.
     void update();
 

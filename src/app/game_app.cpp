@@ -13,6 +13,8 @@ GameApp::GameApp(engine::Backend& backend, engine::Paths paths, GameSettings set
     m_context.dialogs = &m_dialogs;
 }
 
+GameApp::~GameApp() { m_engine.scenes.destroyAll(); }
+
 void GameApp::start(std::optional<std::uint32_t> seed) {
     registerScenes(m_context);
     startUp(m_engine, seed);

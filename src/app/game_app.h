@@ -18,6 +18,8 @@ public:
     GameApp(engine::Backend& backend, engine::Paths paths, GameSettings settings = {});
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
+    // The scenes go before the console and the context they use.
+    ~GameApp();
 
     // Registers the scenes and runs the start-up sequence (the title comes up on
     // the first frame).
