@@ -1,13 +1,15 @@
 """Resting-menu buttons, pace/hunt arrows, status, fire and OK.
 
 Every button is a plate (plate.py) with a pictogram (pictograms.py) drawn in
-a 200-unit design box and rendered at the size the game draws it.
+a 200-unit design box and rendered at the size the game draws it. The
+resting menu's buttons carry a label band at the top, so their pictograms
+are fitted into the plate's lower part.
 """
 
 import os
 
 import pictograms as pg
-from plate import plate, plate_defs
+from plate import fit_below_band, plate, plate_defs
 from svg_render import document, render
 
 
@@ -17,28 +19,27 @@ def _with_shadow(draw, transform=""):
     return shadow + light
 
 
-def button_svg(draw, rim, transform="", w=200, h=200):
-    body = plate(w, h, rim, uid="b") + _with_shadow(draw, transform)
+def button_svg(draw, rim, transform="", w=200, h=200, band=False):
+    body = plate(w, h, rim, uid="b", band=band) + _with_shadow(draw, transform)
     return document(w, h, body, plate_defs("b"))
-
-
-def _shrink(factor, dx=0):
-    """Scales a pictogram about the plate's centre (and nudges it sideways)
-    where the drawing would otherwise touch the rim."""
-    return f"translate({100 + dx} 100) scale({factor}) translate(-100 -100)"
 
 
 def _arrow(angle):
     return ("red", pg.arrow_up, f"rotate({angle} 100 100)")
 
 
+# The resting menu's buttons: resource path -> (pictogram, its drawn bounds in
+# the design box). Each gets a gold plate with the label band.
+RESTING_MENU = {
+    "img/camping.png": (pg.tent, (19, 31, 183, 163)),
+    "img/taming-wild-unicorn.png": (pg.harp_and_unicorn, (31, 25, 194, 176)),
+    "img/unCurse.png": (pg.broken_chain, (-5, 29, 205, 170)),
+    "img/useHPpotion.png": (pg.potion("red", pg.hp_mark), (52, 44, 148, 184)),
+    "img/useMPpotion.png": (pg.potion("blue", pg.mp_mark), (52, 44, 148, 184)),
+}
+
 # Resource path -> (rim, pictogram, transform inside the design box, pixel size).
 BUTTONS = {
-    "img/camping.png": ("gold", pg.tent, "", (200, 200)),
-    "img/taming-wild-unicorn.png": ("gold", pg.harp_and_unicorn, _shrink(0.86, -6), (200, 200)),
-    "img/unCurse.png": ("gold", pg.broken_chain, _shrink(0.8), (200, 200)),
-    "img/useHPpotion.png": ("gold", pg.potion("red", pg.hp_mark), "", (200, 200)),
-    "img/useMPpotion.png": ("gold", pg.potion("blue", pg.mp_mark), "", (200, 200)),
     "img/statusButton.png": ("gold", pg.scroll, "", (100, 100)),
     "img/arrowUp.png": _arrow(0) + ((100, 100),),
     "img/arrowRight.png": _arrow(90) + ((100, 100),),
@@ -49,6 +50,10 @@ BUTTONS = {
 
 
 def write_all(out_dir):
+    for path, (draw, bounds) in RESTING_MENU.items():
+        svg = button_svg(draw, "gold", fit_below_band(*bounds), band=True)
+        render(svg, os.path.join(out_dir, path), 200, 200)
+        yield path
     for path, (rim, draw, transform, (w, h)) in BUTTONS.items():
         render(button_svg(draw, rim, transform), os.path.join(out_dir, path), w, h)
         yield path

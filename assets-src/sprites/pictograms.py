@@ -16,9 +16,10 @@ SHADOW = {k: "#03050f" for k in LIGHT}
 def tent(c):
     return (
         # crescent moon and stars: the night of the camp
-        f'<path d="M52 28 A20 20 0 1 0 74 60 A16 16 0 1 1 52 28 Z" fill="{c["gold"]}"/>'
-        f'<path d="M150 30 l3 8 8 3 -8 3 -3 8 -3 -8 -8 -3 8 -3 Z" fill="{c["fg"]}"/>'
-        f'<path d="M118 22 l2 5 5 2 -5 2 -2 5 -2 -5 -5 -2 5 -2 Z" fill="{c["fg"]}"/>'
+        # (kept no higher than the tent poles: the button's picture box is short)
+        f'<path d="M46 36 A20 20 0 1 0 68 68 A16 16 0 1 1 46 36 Z" fill="{c["gold"]}"/>'
+        f'<path d="M150 48 l3 8 8 3 -8 3 -3 8 -3 -8 -8 -3 8 -3 Z" fill="{c["fg"]}"/>'
+        f'<path d="M124 36 l2 5 5 2 -5 2 -2 5 -2 -5 -5 -2 5 -2 Z" fill="{c["fg"]}"/>'
         # tent with an open door flap
         f'<path d="M92 46 L30 152 H154 Z" fill="{c["fg"]}" stroke="{c["fg"]}" '
         f'stroke-width="8" stroke-linejoin="round"/>'
@@ -58,9 +59,9 @@ def harp_and_unicorn(c):
         f'<circle cx="134" cy="92" r="5" fill="{c["cut"]}"/>'
         f'<circle cx="110" cy="118" r="2.5" fill="{c["cut"]}"/>'
         # a note drifting from the strings
-        f'<path d="M104 38 V18 L118 14 V34" fill="none" stroke="{c["fg"]}" stroke-width="4"/>'
-        f'<ellipse cx="100" cy="39" rx="6" ry="4.5" fill="{c["fg"]}"/>'
-        f'<ellipse cx="114" cy="35" rx="6" ry="4.5" fill="{c["fg"]}"/>')
+        f'<path d="M96 50 V32 L110 28 V46" fill="none" stroke="{c["fg"]}" stroke-width="4"/>'
+        f'<ellipse cx="92" cy="51" rx="6" ry="4.5" fill="{c["fg"]}"/>'
+        f'<ellipse cx="106" cy="47" rx="6" ry="4.5" fill="{c["fg"]}"/>')
 
 
 def _link(cx, cy, angle, broken, c):
@@ -76,13 +77,16 @@ def _link(cx, cy, angle, broken, c):
 
 
 def broken_chain(c):
+    # Laid at a shallow slant rather than corner to corner, so it fills the
+    # wide, short picture box under the label band.
     return (
+        '<g transform="rotate(15 100 100)">' +
         _link(46, 154, -45, False, c) + _link(78, 122, -45, True, c) +
         _link(122, 78, 135, True, c) + _link(154, 46, 135, False, c) +
         # the snap: a gold burst between the broken ends
         f'<path d="M100 68 L106 92 L130 86 L110 100 L130 114 L106 108 L100 132 '
         f'L94 108 L70 114 L90 100 L70 86 L94 92 Z" fill="{c["gold"]}"/>'
-        f'<circle cx="100" cy="100" r="6" fill="{c["fg"]}"/>')
+        f'<circle cx="100" cy="100" r="6" fill="{c["fg"]}"/></g>')
 
 
 def flask(liquid):
@@ -90,16 +94,17 @@ def flask(liquid):
         fill = c[liquid]
         return (
             f'<clipPath id="liq{liquid}"><circle cx="100" cy="128" r="42"/></clipPath>'
-            f'<rect x="88" y="24" width="24" height="22" rx="4" fill="{c["wood"]}"/>'
-            f'<rect x="78" y="44" width="44" height="12" rx="5" fill="{c["fg"]}"/>'
-            f'<path d="M86 56 V90 A48 48 0 1 0 114 90 V56 Z" fill="{c["fg"]}"/>'
+            # a short neck: the button's picture box is wide and short
+            f'<rect x="88" y="44" width="24" height="20" rx="4" fill="{c["wood"]}"/>'
+            f'<rect x="78" y="62" width="44" height="12" rx="5" fill="{c["fg"]}"/>'
+            f'<path d="M86 74 V90 A48 48 0 1 0 114 90 V74 Z" fill="{c["fg"]}"/>'
             f'<circle cx="100" cy="128" r="42" fill="{c["cut"]}"/>'
             f'<g clip-path="url(#liq{liquid})">'
             f'<path d="M50 118 Q75 108 100 118 Q125 128 150 118 V180 H50 Z" fill="{fill}"/>'
             f'</g>'
             f'<path d="M70 110 A34 34 0 0 1 92 92" fill="none" stroke="{c["fg"]}" '
             f'stroke-width="7" stroke-linecap="round" opacity="0.9"/>'
-            f'<path d="M94 60 V88" stroke="{c["cut"]}" stroke-width="4" opacity="0.5"/>')
+            f'<path d="M94 76 V88" stroke="{c["cut"]}" stroke-width="4" opacity="0.5"/>')
     return draw
 
 
