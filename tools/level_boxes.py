@@ -70,6 +70,17 @@ class Level:
     def road_point(self, s):
         return geo.point_at(self.road, self.road_acc, s)
 
+    def arc_of(self, spec):
+        """Arc length of a place given by `arc` (units from Mistral's End) or by
+        `at` (a point projected onto the road). Where the road doubles back on
+        itself an arc is unambiguous; a point takes the nearest stretch."""
+        if "arc" in spec:
+            return min(float(spec["arc"]), self.road_length)
+        return geo.project(self.road, self.road_acc, tuple(spec["at"]))
+
+    def cliff_arc(self, end):
+        return float(end) if isinstance(end, (int, float)) else geo.project(self.road, self.road_acc, tuple(end))
+
     def on_land(self, p):
         return geo.point_in_polygon(p, self.land)
 
@@ -99,7 +110,7 @@ class Level:
     def _place_boxes(self):
         out = []
         for place in self.src["places"]:
-            s = geo.project(self.road, self.road_acc, tuple(place["at"]))
+            s = self.arc_of(place)
             self.arc[place["label"]] = s
             p = self.road_point(s)
             self.places.append((place, p))
@@ -141,6 +152,8 @@ class Level:
                     out.append(box(BLUE, river["label"], p))
             hits = geo.crossings(geo.resample(self.road, 3), geo.resample(river["line"], 3))
             assert hits, f"{river['label']} never meets the road"
+            far = [h for h in hits if math.dist(h, hits[0]) > 6]
+            assert not far, f"{river['label']} meets the road again at {far[0]}: one ford per river"
             river["crossing"] = hits[0]
             self.arc[river["label"]] = geo.project(self.road, self.road_acc, hits[0])
         return out
@@ -161,8 +174,8 @@ class Level:
         out = []
         step = self.src["cliff_box_spacing"]
         for cliff in self.src["cliffs"]:
-            s0 = geo.project(self.road, self.road_acc, tuple(cliff["from"]))
-            s1 = geo.project(self.road, self.road_acc, tuple(cliff["to"]))
+            s0 = self.cliff_arc(cliff["from"])
+            s1 = self.cliff_arc(cliff["to"])
             part = [p for p, s in zip(self.road, self.road_acc) if s0 <= s <= s1]
             sides = {"left": [1], "right": [-1], "both": [1, -1]}[cliff["side"]]
             lines = []
@@ -208,6 +221,5 @@ class Level:
                 ex = river["exit"]
                 out.append(box(WHITE, ex["label"], self._first_clear(ex["label"], self.arc[river["label"]] + ex["after"])))
         for ex in self.src["road_exits"]:
-            s = geo.project(self.road, self.road_acc, tuple(ex["at"]))
-            out.append(box(WHITE, ex["label"], self._first_clear(ex["label"], s)))
+            out.append(box(WHITE, ex["label"], self._first_clear(ex["label"], self.arc_of(ex))))
         return out

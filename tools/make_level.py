@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import level_boxes  # noqa: E402
+import level_geometry as geo  # noqa: E402
 import level_paint  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -29,13 +30,16 @@ FOOD_KG, FOOD_PER_DAY, STARVE_AT = 25, 3, 2
 TUNDRA_DEADLINE = 15
 
 
-def days_for(distance, pace):
-    """Days of play to cover distance at pace, resting exactly as long as the
+OPENING_SECONDS = 17.0         # the opening message prints while the first build's day timer runs
+FORD_SECONDS = 6.0             # a ford's spell message and glide, inside the leg's build
+PACES = (1, 1.5, 2, 3)
+
+
+def seconds_for(distance, pace):
+    """Seconds of play to drive distance at pace, resting exactly as long as the
     unicorns need: each unit run costs DRAIN_FACTOR / UNICORNS stamina, and it
     comes back at REST_PER_SECOND while standing."""
-    running = distance / pace
-    resting = distance * DRAIN_FACTOR / UNICORNS / REST_PER_SECOND
-    return (running + resting) / DAY_SECONDS
+    return distance / pace + distance * DRAIN_FACTOR / UNICORNS / REST_PER_SECOND
 
 
 def food_days():
@@ -46,18 +50,61 @@ def food_days():
     return days
 
 
+def legs(level):
+    """The drives between hand-overs along the road: (from, to, units driven, fords).
+
+    Every arrival at a town, a landmark or the valley hands over to another scene,
+    and the journey is built anew on the way back, its day timer with it: only the
+    whole minutes of each leg count. A leg starts at the exit of the place just
+    left and ends at the first touch of the next place; a ford of river1 lands on
+    Elven Town 1, a ford of river2 on its far bank, where the drive goes on."""
+    boxes = level.groups["places"] + level.groups["rivers"]
+    out = []
+    s, frm, driven, fords = level.arc["mist_end_exit"], "mist_end_exit", 0.0, 0
+    while s < level.road_length:
+        p = level.road_point(s)
+        hit = next((b for b in boxes if b["label"] != "mist_end" and geo.touches(p, (b["x"], b["y"]))), None)
+        if hit is None:
+            s += 1.0
+            driven += 1.0
+            continue
+        if hit["label"] == "river2":
+            s, fords = level.arc["river2_exit"], fords + 1
+            continue
+        to = "elf_t1" if hit["label"] == "river1" else hit["label"]
+        out.append((frm, to, driven, fords + (hit["label"] == "river1")))
+        if to == "v_of_e":
+            break
+        frm = to + "_exit"
+        s, driven, fords = level.arc[frm], 0.0, 0
+    return out
+
+
+def counted_days(leg_list, pace):
+    days = 0
+    for i, (_, _, driven, fords) in enumerate(leg_list):
+        t = seconds_for(driven, pace) + fords * FORD_SECONDS + (OPENING_SECONDS if i == 0 else 0)
+        days += int(t // DAY_SECONDS)
+    return days
+
+
 def report(level):
     arc = level.arc
     total = level.road_length
     tundra = min(level.road_acc[i] for i, p in enumerate(level.road) if level.in_tundra(p))
     print(f"road length: {total:.0f} units (tundra from {tundra:.0f}, Elven Town 1 at {arc['elf_t1']:.0f})")
     print(f"food carried lasts {food_days()} days on Normal")
-    for pace in (1, 1.5, 2, 3):
-        d = days_for(total, pace)
-        t = days_for(tundra, pace)
-        verdict = "in time" if t < TUNDRA_DEADLINE else "TOO LATE for the tundra"
-        print(f"  pace {pace:>3}: {d:5.1f} days to the valley, tundra on day {t:4.1f} ({verdict}),"
-              f" first town on day {days_for(arc['elf_t1'], pace):.1f}")
+    leg_list = legs(level)
+    print("legs between hand-overs (units driven; days counted at pace " + ", ".join(map(str, PACES)) + "):")
+    for frm, to, driven, fords in leg_list:
+        days = [int((seconds_for(driven, p) + fords * FORD_SECONDS) // DAY_SECONDS) for p in PACES]
+        print(f"  {frm:>15} -> {to:<10} {driven:5.0f}{' (ford)' if fords else '       '}  "
+              + " ".join(f"{d:2d}" for d in days))
+    print(f"  driven {sum(l[2] for l in leg_list):.0f} of {total:.0f} units")
+    for pace in PACES:
+        d = counted_days(leg_list, pace)
+        verdict = "in time" if d < TUNDRA_DEADLINE else "TOO LATE for the tundra"
+        print(f"  pace {pace:>3}: about {d:2d} counted days to the valley ({verdict})")
     print("arc length of each place:")
     for label, s in sorted(arc.items(), key=lambda kv: kv[1]):
         print(f"  {s:6.1f}  {label}")

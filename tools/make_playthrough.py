@@ -2,7 +2,7 @@
 """Writes the two playthrough scenarios of the shipped map by playing them.
 
     /usr/bin/python3 tools/make_playthrough.py [--binary build-play/quillmarsh]
-        [--pace-main 1] [--pace-alt 2] [--only main|alternate] [--dry-run]
+        [--pace-main 1.5] [--pace-alt 1.5] [--only main|alternate] [--dry-run]
 
 The generator drives the real game through its headless driver, line by line,
 the way a player would: it steers with touches on the arc (the arc's x is the
@@ -497,14 +497,14 @@ def alternate_ending(binary, pace, dry):
         started = start_game(rec)
 
         def legs(flag):
-            if flag is None:
+            if flag in (None, "enteredMountain1"):
                 return Path(road)
-            if flag == "enteredMountain1":
-                rec.comment("Leave the road on the dotted footpath east to Sunward Cape.")
-                return Path(footpath)
-            raise GameError("the footpath passes no place but Maelstrom Peak: %s" % flag)
+            if flag == "enteredElvenTown1":
+                rec.comment("Leave the road on the dotted footpath south-east to Sunward Cape.")
+                return Path([named["elf_t1_exit"]] + footpath)
+            raise GameError("the footpath passes no place after Elven Town 1: %s" % flag)
 
-        days, bought = play(rec, player, legs, named, None)
+        days, bought = play(rec, player, legs, named, "enteredElvenTown1")
         finish(rec, "enteredAlternateGameEnding", "backgrounds/altEnding.png")
         minutes = (rec.query("wait 0")["t"] - started) / 60000
         drv.close()
@@ -512,7 +512,7 @@ def alternate_ending(binary, pace, dry):
     print("alternate ending:", text)
     for e in player.log:
         print("  ", *e)
-    head = HEADER % ("From the menu past Maelstrom Peak and along the footpath to Sunward Cape.",
+    head = HEADER % ("From the menu past Maelstrom Peak and Elven Town 1, then along the footpath to Sunward Cape.",
                      NO_EVENT, text)
     write("playthrough_alternate_ending.txt", head + "\n" + rec.text(), dry)
     return True
@@ -521,9 +521,9 @@ def alternate_ending(binary, pace, dry):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--binary", default=os.path.join(ROOT, "build-play", "quillmarsh"))
-    # The slowest pace: the only one whose main ending comes near 9 days (see docs/map.md).
-    ap.add_argument("--pace-main", type=float, default=0.5)
-    ap.add_argument("--pace-alt", type=float, default=2.0)
+    # The pace the map is balanced for (see docs/map.md).
+    ap.add_argument("--pace-main", type=float, default=1.5)
+    ap.add_argument("--pace-alt", type=float, default=1.5)
     ap.add_argument("--only", choices=("main", "alternate"))
     ap.add_argument("--dry-run", action="store_true", help="play and report, write nothing")
     ap.add_argument("--strict", action="store_true", help="fail when the main ending is not 9 to 13 days away")
