@@ -34,7 +34,7 @@ public:
     Value(std::string s) : m_v(std::move(s)) {}
     Value(RecordPtr r) : m_v(std::move(r)) {}
     Value(ListPtr l) : m_v(std::move(l)) {}
-    Value(ObjectRef o) : m_v(std::move(o)) {}
+    Value(ObjectRef o) : m_v(std::make_shared<const ObjectRef>(std::move(o))) {}
 
     bool isAbsent() const { return m_v.index() == 0; }
     bool isBool() const { return std::holds_alternative<bool>(m_v); }
@@ -42,7 +42,7 @@ public:
     bool isText() const { return std::holds_alternative<std::string>(m_v); }
     bool isRecord() const { return std::holds_alternative<RecordPtr>(m_v); }
     bool isList() const { return std::holds_alternative<ListPtr>(m_v); }
-    bool isObject() const { return std::holds_alternative<ObjectRef>(m_v); }
+    bool isObject() const { return std::holds_alternative<ObjectBox>(m_v); }
 
     // True only for the boolean true (absent, numbers and texts are not "true").
     bool isTrue() const { return isBool() && std::get<bool>(m_v); }
@@ -58,7 +58,7 @@ public:
         return r ? r->get() : nullptr;
     }
     ListPtr list() const { return isList() ? std::get<ListPtr>(m_v) : nullptr; }
-    ObjectRef object() const { return isObject() ? std::get<ObjectRef>(m_v) : ObjectRef(); }
+    ObjectRef object() const { return isObject() ? *std::get<ObjectBox>(m_v) : ObjectRef(); }
 
     // Field of a record value; absent when this is not a record or has no such field.
     Value field(std::string_view name) const;
@@ -68,7 +68,10 @@ public:
     bool operator==(const Value& o) const;
 
 private:
-    std::variant<std::monostate, bool, double, std::string, RecordPtr, ListPtr, ObjectRef> m_v;
+    // A display object is boxed: a weak handle held directly in the variant makes
+    // GCC 12 warn falsely ("maybe uninitialized") wherever a Value is moved.
+    using ObjectBox = std::shared_ptr<const ObjectRef>;
+    std::variant<std::monostate, bool, double, std::string, RecordPtr, ListPtr, ObjectBox> m_v;
 };
 
 inline RecordPtr makeRecord(Record r = {}) { return std::make_shared<Record>(std::move(r)); }
