@@ -23,7 +23,7 @@ void gameloop(Journey& j) {
     const CaravanPose moved = moveAlongHeading(from, j.pace());
     j.caravan.updateCaravanCoordinates(float(moved.x), float(moved.y));
     j.storeCaravan(moved);
-    if (terrainScan(j)) return;
+    if (terrainScan(j, moved)) return;
     curseStep(j);
 }
 

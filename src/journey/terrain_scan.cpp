@@ -95,9 +95,9 @@ bool apply(Journey& j, TerrainRule rule) {
 }
 }  // namespace
 
-bool terrainScan(Journey& j) {
+bool terrainScan(Journey& j, const CaravanPose& at) {
     j.onRoad = false;
-    const double x = j.caravan.x(), y = j.caravan.y();
+    const double x = at.x, y = at.y;
     // Every rule's condition includes contact, so the cheap test goes first. The
     // list may change under a rule (none does today), so index rather than iterate.
     const std::vector<Box>& boxes = j.boxes.boxes();

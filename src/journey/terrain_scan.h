@@ -17,7 +17,9 @@ enum class TerrainRule {
 
 TerrainRule terrainRuleFor(const std::string& color, const std::string& label);
 
-// True when a box applied (the tick then ends without the curse step).
-bool terrainScan(Journey& j);
+// True when a box applied (the tick then ends without the curse step). `at` is
+// the caravan's exact position (the stored record), not the display's float copy,
+// so a caravan exactly 21 units from a box with a fractional centre stays clear.
+bool terrainScan(Journey& j, const CaravanPose& at);
 
 }  // namespace quill

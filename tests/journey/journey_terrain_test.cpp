@@ -55,6 +55,32 @@ TEST_F(JourneyTerrain, TwentyOneUnitsAwayIsNoContact) {
     EXPECT_FALSE(ctx().gamePaused);
 }
 
+// Box centres of the shipped map have fractions; 21 units is no contact there too.
+struct FractionalContactCase {
+    const char* name;
+    double caravanX, caravanY;
+    bool onRoad;
+};
+
+class JourneyFractionalContact : public JourneyTest, public ::testing::WithParamInterface<FractionalContactCase> {};
+
+TEST_P(JourneyFractionalContact, TwentyOneUnitsFromAFractionalCentreIsNoContact) {
+    const FractionalContactCase c = GetParam();
+    enterJourney();
+    journey().boxes.removeAll();
+    journey().boxes.add(quill::BoxRecord{"colorRed", 709.7, 796.1, 32, "unset"});
+    placeCaravan(c.caravanX, c.caravanY);
+    tick();
+    EXPECT_EQ(journey().onRoad, c.onRoad) << c.caravanX << "," << c.caravanY;
+}
+
+INSTANTIATE_TEST_SUITE_P(JourneyFractionalContactTable, JourneyFractionalContact,
+                         ::testing::Values(FractionalContactCase{"leftAt21", 688.7, 796.1, false},
+                                           FractionalContactCase{"rightAt21", 730.7, 796.1, false},
+                                           FractionalContactCase{"aboveAt21", 709.7, 775.1, false},
+                                           FractionalContactCase{"justInside", 688.75, 775.15, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(JourneyTerrain, ARoadBoxEarlierInTheListKeepsTheTownFromBeingEntered) {
     enterJourney();
     placeCaravan(600, 300);  // road, then elf_t2, at the same place
