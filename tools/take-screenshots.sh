@@ -32,6 +32,52 @@ tap 普通
 tap ストーリーを飛ばす
 wait 6000
 screenshot $out/journey-opening-japanese.png
+goto menu
+tap English
+wait 600
+tap Normal
+tap Skip story
+wait 8000
+tap [Continue...]
+wait 300
+tap [Continue...]
+tapimg img/arrowUp.png
+tapimg img/arrowUp.png
+tapimg img/arrowUp.png
+rng 5000 5000 5000 5000 5000 5000 5000 5000 5000 5000 5000 5000 5000 5000 5000 5000 5000 5000 5000 5000
+wait 20000
+screenshot $out/journey-travelling.png
+tapimg img/arrowDown.png
+tapimg img/arrowDown.png
+tapimg img/arrowDown.png
+wait 300
+screenshot $out/journey-resting-menu.png
+tapimg img/statusButton.png
+wait 300
+screenshot $out/journey-status-report.png
+tap [Continue...]
+tap Save
+wait 300
+screenshot $out/journey-save-question.png
+tap ✘
+set language "English"
+set setVariable "adventurer2"
+set backgroundImage "backgrounds/you.png"
+set nextScreenName "menu"
+set prompt1EN "Your name is "
+set prompt2EN ", right?"
+set defaultName "Lilac"
+goto nameAdventurer
+frames 2
+type violet
+frames 2
+screenshot $out/keyboard-name-prompt.png
+key enter
+frames 3
+wait 300
+screenshot $out/name-confirmation.png
+tap ✔
+wait 600
 goto GameOver
 screenshot $out/game-over.png
 quit
