@@ -24,7 +24,8 @@ TEST_P(JourneyTowns, TouchingATownShowsItsNameThenHandsOverToTheShopMenu) {
     EXPECT_TRUE(ctx().gamePaused);
     waitForPrint();
     EXPECT_EQ(consoleText(), c.message);
-    tapContinue();
+    // The hand-over is looked at before the frame that changes the scene.
+    press(*store().get("lblContinue").object().get());
     EXPECT_TRUE(store().get(c.flag).isTrue());
     EXPECT_EQ(number("daysPassed"), 4);
     EXPECT_EQ(store().get("unicorns").list(), journey().unicorns);  // the live list itself
@@ -34,9 +35,7 @@ TEST_P(JourneyTowns, TouchingATownShowsItsNameThenHandsOverToTheShopMenu) {
     EXPECT_FALSE(journey().caravan.group().visible());
     EXPECT_FALSE(journey().controls.arc->visible());
     frames(1);
-    const auto log = eng().log.takeRecent();
-    EXPECT_NE(std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.find("shopMenu") != std::string::npos; }),
-              log.end());
+    EXPECT_EQ(scene(), "shopMenu");
 }
 
 INSTANTIATE_TEST_SUITE_P(JourneyTownTable, JourneyTowns,

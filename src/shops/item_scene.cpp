@@ -1,0 +1,10 @@
+#include "shops/item_scene.h"
+
+namespace quill {
+
+void ItemScene::gotoShop() {
+    storePurchaseParameters(m_game.store(), wareAt(m_ware).parameters);
+    m_game.engine.scenes.gotoScene(purchaseSceneName);
+}
+
+}  // namespace quill

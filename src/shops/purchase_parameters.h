@@ -1,0 +1,31 @@
+#pragma once
+// The purchase parameters: what an item scene hands the purchase scene through
+// the game variables (`setVariable`, `itemPrice`, `itemSoldEN`/`JP`/`ES`,
+// `itemCounterVariableEN`/`JP`/`ES`, `backgroundImage`, `nextScreenName`).
+#include <cstdint>
+#include <string>
+
+#include "engine.h"
+#include "shops/purchase_texts.h"
+
+namespace quill {
+
+struct PurchaseParameters {
+    std::string setVariable;  // key of the game variable that receives the units
+    std::uint64_t itemPrice = 0;  // grams of gold a unit
+    std::string itemSoldEN, itemSoldJP, itemSoldES;
+    std::string itemCounterVariableEN, itemCounterVariableJP, itemCounterVariableES;
+    std::string backgroundImage;
+    std::string nextScreenName;
+
+    // The name and unit word for "EN", "JP" or "ES".
+    WareWords words(const std::string& lang) const;
+};
+
+// All ten, as they stand in the store now. A price that is not a whole number
+// of at least 0 reads as its whole part, below 0 as 0.
+PurchaseParameters readPurchaseParameters(const engine::Store& store);
+// Stores all ten.
+void storePurchaseParameters(engine::Store& store, const PurchaseParameters& p);
+
+}  // namespace quill

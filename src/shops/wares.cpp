@@ -1,0 +1,44 @@
+#include "shops/wares.h"
+
+namespace quill {
+
+namespace {
+const std::string shopPicture = "backgrounds/human-shop.png";
+const std::string stablePicture = "backgrounds/unicorn-stable.png";
+
+Ware ware(std::string scene, std::string key, std::uint64_t price, std::string picture,
+          std::array<std::string, 3> names, std::array<std::string, 3> units) {
+    PurchaseParameters p;
+    p.setVariable = std::move(key);
+    p.itemPrice = price;
+    p.itemSoldEN = names[0];
+    p.itemSoldJP = names[1];
+    p.itemSoldES = names[2];
+    p.itemCounterVariableEN = units[0];
+    p.itemCounterVariableJP = units[1];
+    p.itemCounterVariableES = units[2];
+    p.backgroundImage = std::move(picture);
+    p.nextScreenName = shopMenuName;
+    return {std::move(scene), std::move(p)};
+}
+}  // namespace
+
+const std::array<Ware, wareCount>& wares() {
+    // The Spanish unit words carry their double quotation marks in the value
+    // itself, so the purchase scene prints them quoted; the Japanese unicorn's
+    // carries its corner brackets. Both are the game's own texts.
+    static const std::array<Ware, wareCount> table = {
+        ware("FoodSuppliesShopGeneral", "KGofFood", 10, shopPicture,
+             {"food supplies", "食料", "suministros de comida"},
+             {"KG of food", "食料一キロ", "\"Kilos de comida\""}),
+        ware("MPPotionsShopGeneral", "MPpotions", 30, shopPicture, {"MP Potion", "MPポーション", "Pocion de MP"},
+             {"Bottle of MP potion", "MPポーションボットル一本", "\"Botellas de pocion de MP\""}),
+        ware("HPPotionsShopGeneral", "HPpotions", 50, shopPicture, {"HP Potion", "HPポーション", "Pocion de HP"},
+             {"Bottle of HP potion", "HPポーションボットル一本", "\"Botellas de pocion de HP\""}),
+        ware("unicornStableGeneral", "NumberOfUnicorns", 100, stablePicture, {"unicorn", "ユニコーン", "unicornios"},
+             {"unicorn", "「ユニコーン一頭」", "\"unicornios\""}),
+    };
+    return table;
+}
+
+}  // namespace quill
