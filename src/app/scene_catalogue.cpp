@@ -9,9 +9,7 @@
 #include "frontend/story_choice_scene.h"
 #include "frontend/title_scene.h"
 #include "journey/journey_scene.h"
-#include "shops/buy_store_item_scene.h"
-#include "shops/item_scene.h"
-#include "shops/shop_menu_scene.h"
+#include "story/story_scene.h"
 
 namespace quill {
 
@@ -33,12 +31,7 @@ void registerScenes(GameContext& game) {
     add<LinuxScreenKeyboardScene>(game, "LinuxScreenKeyboardScene");
     add<NameAdventurerScene>(game, "nameAdventurer");
     add<InputScene>(game, "InputScene");
-    add<BuyStoreItemGeneralScene>(game, "buyStoreItemGeneral");
-    add<ShopMenuScene>(game, "shopMenu");
-    add<FoodSuppliesShopGeneral>(game, "FoodSuppliesShopGeneral");
-    add<MPPotionsShopGeneral>(game, "MPPotionsShopGeneral");
-    add<HPPotionsShopGeneral>(game, "HPPotionsShopGeneral");
-    add<UnicornStableGeneral>(game, "unicornStableGeneral");
+    registerStoryScenes(game);  // "tavern" to "fiveHeroinesConversation"
 }
 
 }  // namespace quill

@@ -10,8 +10,8 @@ namespace {
 class PromptSceneTest : public DialogsTest {
 protected:
     void SetUp() override {
-        addFixtureScene("ourHeroine");
         startOnAsker();
+        addFixtureScene("ourHeroine");  // over the real story scene: only the hand-over to it is tested here
     }
 
     // The parameters of the prologue's first naming.

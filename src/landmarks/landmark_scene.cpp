@@ -1,0 +1,65 @@
+#include "landmarks/landmark_scene.h"
+
+#include "console/text_console.h"
+#include "frontend/menu_widgets.h"
+#include "journey/journey_texts.h"
+#include "landmarks/landmark_battle.h"
+#include "landmarks/landmark_kinds.h"
+#include "landmarks/landmark_music.h"
+#include "landmarks/landmark_texts.h"
+
+namespace quill {
+
+namespace {
+constexpr float pictureWidth = 1000, pictureHeight = 800;
+
+const char* languageOf(const std::string& lang) {
+    if (lang == "JP") return "Japanese";
+    if (lang == "ES") return "Spanish";
+    return "English";
+}
+}  // namespace
+
+void LandmarkScene::onShowDid() {
+    engine::Store& store = m_game.store();
+    drawBackground(m_game, view(), store.get("backgroundImage").text(), pictureWidth, pictureHeight);
+    m_game.language = store.get("language").text();
+    const std::string lang = layoutCodeFor(m_game.language);
+    TextConsole& console = m_game.console;
+    console.initTextScreen(&view(), lang);
+    console.showTextArea();
+    console.CLS();
+    shopArive(lang);
+}
+
+void LandmarkScene::shopArive(const std::string& lang) {
+    TextConsole& console = m_game.console;
+    const std::string language = languageOf(lang);
+    console.RESETQUE();
+    const LandmarkKind kind = landmarkKindFor(m_game.store().get("backgroundImage").text());
+    startLandmarkMusic(m_game.engine.audio, musicFor(kind));
+    if (kind == LandmarkKind::goblinBattle) {
+        // Decided whole before any of it is printed.
+        console.QUESLOWPRINT(fightLandmarkBattle(m_game.store(), m_game.engine.random, language));
+    } else {
+        for (const std::string& piece : landmarkPieces(kind, language)) console.QUESLOWPRINT(piece);
+    }
+    // The console outlives this view; a Continue after the scene has gone does nothing.
+    console.SLOWPRINT(delayFor(kind), "", [this, alive = viewLifetime()] {
+        if (engine::isAlive(alive)) returnToGame();
+    });
+}
+
+void LandmarkScene::returnToGame() {
+    if (m_transitioning) {
+        m_game.engine.log.line("Already transitioning, skipping");
+        return;
+    }
+    m_transitioning = true;
+    m_game.console.hideTextArea();
+    engine::SceneManager& scenes = m_game.engine.scenes;
+    scenes.removeScene(name());
+    scenes.gotoScene(scenes.previousName());
+}
+
+}  // namespace quill

@@ -1,0 +1,40 @@
+#include "story/introduction_script.h"
+
+#include <utility>
+
+namespace quill {
+
+namespace {
+std::vector<std::string> headed(std::string heading, std::vector<std::string> pieces) {
+    pieces.insert(pieces.begin(), std::move(heading));
+    return pieces;
+}
+}  // namespace
+
+StoryScript introductionScript(int number, PerLanguage<std::vector<std::string>> backstory,
+                               std::optional<NamingParameters> naming) {
+    const std::string n = std::to_string(number);
+    const std::string name = "{adventurer" + n + "}";
+    StoryScript script{
+        .sceneName = "Adventurer" + n + "introduction",
+        .picture = "backgrounds/adventurer" + n + ".png",
+        .delayMs = 100,
+        .steps = {{
+            {"welcomeHeroineEN", headed(name + "'s backstory:", std::move(backstory.en))},
+            // The Japanese heading breaks its own row, so two empty rows follow it.
+            {"welcomeHeroineJP", headed(name + "のストーリー：改", std::move(backstory.jp))},
+            {"welcomeHeroineES", headed("la historia de " + name + ":", std::move(backstory.es))},
+        }},
+    };
+    if (naming) {
+        script.naming = std::move(naming);
+        script.handOver = {"promptForNameEN", "promptForNameJP", "promptForNameES"};
+    } else {
+        script.nextScene = "fiveHeroinesConversation";
+        script.handOver = {"gotoFiveHeroinesConversation", "gotoFiveHeroinesConversation",
+                           "gotoFiveHeroinesConversation"};
+    }
+    return script;
+}
+
+}  // namespace quill

@@ -1,0 +1,85 @@
+#include "story/story_scene.h"
+
+#include "console/text_console.h"
+#include "frontend/menu_widgets.h"
+#include "story/name_insertion.h"
+#include "story/story_scripts.h"
+
+namespace quill {
+
+namespace {
+// The layout code for the language value. Any other value is told in English,
+// so a slip still tells the story; it is logged once per showing.
+std::string layoutCode(const std::string& language, engine::Log& log, const std::string& scene) {
+    if (language == "English") return "EN";
+    if (language == "Japanese") return "JP";
+    if (language == "Spanish") return "ES";
+    log.line("Story scene " + scene + ": unknown language \"" + language + "\"; telling it in English");
+    return "EN";
+}
+}  // namespace
+
+void StoryScene::onShowWill() {
+    m_routine.clear();
+    if (m_script.naming) storeNamingParameters();
+}
+
+void StoryScene::storeNamingParameters() {
+    const NamingParameters& n = *m_script.naming;
+    engine::Store& store = m_game.store();
+    store.set("setVariable", n.setVariable);
+    store.set("defaultName", n.defaultName);
+    store.set("backgroundImage", n.backgroundImage);
+    store.set("nextScreenName", n.nextScreenName);
+    store.set("prompt1EN", n.prompt1EN);
+    store.set("prompt2EN", n.prompt2EN);
+    store.set("prompt1JP", n.prompt1JP);
+    store.set("prompt2JP", n.prompt2JP);
+    store.set("prompt1ES", n.prompt1ES);
+    store.set("prompt2ES", n.prompt2ES);
+}
+
+void StoryScene::onShowDid() {
+    drawBackground(m_game, view(), m_script.picture, m_script.pictureWidth, m_script.pictureHeight);
+    m_code = layoutCode(m_game.store().get("language").text(), m_game.engine.log, name());
+    TextConsole& console = m_game.console;
+    console.initTextScreen(&view(), m_code);
+    console.showTextArea();
+    console.CLS();
+    runStep(0);
+}
+
+void StoryScene::runStep(std::size_t index) {
+    if (index >= m_script.steps.size()) {
+        handOver();
+        return;
+    }
+    const StoryLines& lines = m_script.steps[index].pick(m_code);
+    m_routine = lines.routine;
+    TextConsole& console = m_game.console;
+    console.RESETQUE();
+    for (const std::string& piece : lines.pieces) console.QUESLOWPRINT(insertNames(piece, m_game.store()));
+    // The console keeps this function past the view; it must do nothing then.
+    console.SLOWPRINT(m_script.delayMs, "", [this, index, alive = viewLifetime()] {
+        if (engine::isAlive(alive)) runStep(index + 1);
+    });
+}
+
+void StoryScene::handOver() {
+    m_routine = m_script.handOver.pick(m_code);
+    engine::SceneManager& scenes = m_game.engine.scenes;
+    if (m_script.naming) {
+        scenes.gotoScene(namePromptSceneName);
+        return;
+    }
+    if (m_script.clearDefaultName) m_game.store().set("defaultName", "");
+    scenes.gotoScene(m_script.nextScene, storyFadeMs);
+}
+
+void registerStoryScenes(GameContext& game) {
+    for (const StoryScript* script : storyChain())
+        game.engine.scenes.registerScene(script->sceneName,
+                                         [&game, script] { return std::make_unique<StoryScene>(game, *script); });
+}
+
+}  // namespace quill

@@ -1,0 +1,139 @@
+// The journey and the landmark scene together: each hand-over, what the scene
+// tells, and what the journey does when the scene goes back to it.
+#include "landmarks/landmark_fixture.h"
+
+namespace landmarktest {
+namespace {
+
+class LandmarkJourney : public LandmarkTest {
+protected:
+    // Drives onto the box at (x, y) and answers the journey's arrival message.
+    void arriveAt(double x, double y) {
+        enterJourney();
+        faster(2);
+        placeCaravan(x, y, 0);
+        force({5000});
+        waitMs(1000);
+        tapContinue();
+        frames(1);
+    }
+    // Lets the landmark's text print and taps the Continue after it.
+    void readAndContinue() {
+        waitForLongPrint();
+        tapContinue();
+        frames(2);
+    }
+};
+
+TEST_F(LandmarkJourney, AMountainIsToldAndTheJourneyGoesOnFromItsExit) {
+    arriveAt(400, 600);
+    ASSERT_EQ(scene(), "showLandmark");
+    EXPECT_EQ(eng().audio.music().value_or(""), "audio/QuillmarshOpening.mp3");
+    waitForLongPrint();
+    EXPECT_EQ(consoleText(), "Welcome to Maelstrom Peak!");
+    EXPECT_TRUE(store().get("enteredMountain1").isTrue());  // the scene leaves the flag to the journey
+    tapContinue();
+    frames(2);
+    ASSERT_EQ(scene(), "mainGameScreen");
+    EXPECT_FALSE(store().get("enteredMountain1").isTrue());
+    EXPECT_FLOAT_EQ(journey().caravan.x(), 400);
+    EXPECT_FLOAT_EQ(journey().caravan.y(), 700);
+    EXPECT_FALSE(ctx().gamePaused);
+}
+
+TEST_F(LandmarkJourney, TheFrozenTundraIsADefeat) {
+    enterJourney();
+    eng().audio.playTheme("audio/town.mp3");
+    journey().days = 15;
+    placeCaravan(300, 600);
+    tick();
+    frames(1);
+    ASSERT_EQ(scene(), "showLandmark");
+    EXPECT_FALSE(eng().audio.music().has_value());
+    waitForLongPrint();
+    EXPECT_EQ(consoleText(),
+              "The trip took more than 14 days, the Northen Tundra froze over,|You can't reach yoru destination|||"
+              "         GAME OVER");
+    tapContinue();
+    frames(2);
+    EXPECT_EQ(scene(), "GameOver");
+}
+
+struct EndingCase {
+    double x;
+    const char* flag;
+};
+
+class LandmarkJourneyEndings : public LandmarkJourney, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(LandmarkJourneyEndings, AnEndingRollsItsCreditsThenTheMenuComes) {
+    arriveAt(GetParam().x, 600);
+    ASSERT_EQ(scene(), "showLandmark");
+    EXPECT_EQ(eng().audio.music().value_or(""), "audio/ending.mp3");
+    readAndContinue();
+    EXPECT_EQ(scene(), "menu");
+    EXPECT_FALSE(store().get(GetParam().flag).isTrue());
+}
+
+INSTANTIATE_TEST_SUITE_P(LandmarkJourneyEndingTable, LandmarkJourneyEndings,
+                         ::testing::Values(EndingCase{500, "enteredMainGameEnding"},
+                                           EndingCase{800, "enteredAlternateGameEnding"}),
+                         [](const auto& info) { return std::string(info.param.flag); });
+
+struct BattleCase {
+    const char* name;
+    bool warriorAlive;
+    double warriorMP;
+    double priestessMP;
+    std::deque<int> draws;  // the battle's spell draws
+    bool lost;
+    bool warriorAliveAfter;
+    double warriorMPAfter, priestessMPAfter;
+};
+
+class LandmarkJourneyBattles : public LandmarkJourney, public ::testing::WithParamInterface<BattleCase> {};
+
+TEST_P(LandmarkJourneyBattles, TheOutcomeIsCarriedBackIntoTheJourney) {
+    const BattleCase& c = GetParam();
+    enterJourney();
+    (*heroine(2))["isAlive"] = c.warriorAlive;
+    (*heroine(2))["MP"] = c.warriorMP;
+    (*heroine(4))["MP"] = c.priestessMP;
+    placeCaravan(1500, 900);
+    quietTicks(1);
+    std::deque<int> draws = {205, 2};  // the goblin attack, its second picture
+    draws.insert(draws.end(), c.draws.begin(), c.draws.end());
+    force(draws);
+    waitMs(1000);
+    frames(1);
+    ASSERT_EQ(scene(), "showLandmark");
+    EXPECT_EQ(eng().audio.music().value_or(""), "audio/Boooo-Remastered.mp3");
+    EXPECT_EQ(eng().random.forcedCount(), 0u);  // every spell drew once
+    EXPECT_EQ(store().get("warriodGirlDies").isTrue(), c.warriorAliveAfter);
+    EXPECT_EQ(number("warriodGirlMP"), c.warriorMPAfter);
+    EXPECT_EQ(number("priestGirlMP"), c.priestessMPAfter);
+    EXPECT_EQ(store().get("completlyFailed").isTrue(), c.lost);
+    readAndContinue();
+    if (c.lost) {
+        EXPECT_EQ(scene(), "GameOver");
+        return;
+    }
+    ASSERT_EQ(scene(), "mainGameScreen");
+    EXPECT_EQ(quill::isAlive(heroine(2)), c.warriorAliveAfter);
+    EXPECT_EQ(quill::heroineMP(heroine(2)), c.warriorMPAfter);
+    EXPECT_EQ(quill::heroineMP(heroine(4)), c.priestessMPAfter);
+    EXPECT_FLOAT_EQ(journey().caravan.x(), 1500);  // where it was attacked
+    EXPECT_FLOAT_EQ(journey().caravan.y(), 900);
+    EXPECT_FALSE(ctx().gamePaused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LandmarkJourneyBattleTable, LandmarkJourneyBattles,
+    ::testing::Values(BattleCase{"WarriorDrivesItOff", true, 100, 100, {15}, false, true, 70, 100},
+                      BattleCase{"WarriorDiesPriestessDrivesItOff", true, 100, 100, {14, 27}, false, false, 100, 70},
+                      BattleCase{"DeadWarriorPriestessDrivesItOff", false, 100, 30, {27}, false, false, 100, 0},
+                      BattleCase{"BothSpellsFail", true, 100, 100, {14, 26}, true, false, 100, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace landmarktest
