@@ -9,6 +9,7 @@
 #include "frontend/story_choice_scene.h"
 #include "frontend/title_scene.h"
 #include "journey/journey_scene.h"
+#include "landmarks/landmark_scene.h"
 #include "story/story_scene.h"
 
 namespace quill {
@@ -31,6 +32,7 @@ void registerScenes(GameContext& game) {
     add<LinuxScreenKeyboardScene>(game, "LinuxScreenKeyboardScene");
     add<NameAdventurerScene>(game, "nameAdventurer");
     add<InputScene>(game, "InputScene");
+    add<LandmarkScene>(game, "showLandmark");
     registerStoryScenes(game);  // "tavern" to "fiveHeroinesConversation"
 }
 
