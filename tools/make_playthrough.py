@@ -362,6 +362,43 @@ def arrival_flag(rec):
     return None
 
 
+LANDMARKS = {
+    "enteredMountain1": ("backgrounds/Maelstrom-Peak.png", "Welcome to Maelstrom Peak!"),
+    "enteredMountain2": ("backgrounds/Evermist-Hills.png", "Welcome to Evermist Hills!"),
+    "enteredMountain3": ("backgrounds/Enchanted-Spires.png", "Welcome to Enchanted Spires!"),
+}
+
+
+def visit_landmark(rec, flag):
+    """The landmark scene: its picture, the opening theme, its welcome; Continue goes back."""
+    picture, welcome = LANDMARKS[flag]
+    rec.comment("The landmark scene tells %s to the opening theme; Continue goes back to the journey."
+                % PLACE_NAMES[flag])
+    rec.act("frames 1")
+    rec.act("scene", {"scene": "showLandmark"})
+    rec.act("get backgroundImage", {"value": picture})
+    rec.act("audio", {"music": "audio/QuillmarshOpening.mp3"})
+    text = await_message(rec)
+    if text != welcome:
+        raise GameError("the landmark told %r, not %r" % (text, welcome))
+    rows = rec.query("console")["rows"]
+    rec.act("console", {"continueVisible": True, "printing": False, "rows": rows})
+    rec.act("tap [Continue...]")
+    rec.act("frames 2")
+    rec.act("scene", {"scene": "mainGameScreen"})
+
+
+def back_on_road(rec, flag, named, days):
+    ex, ey = named[EXITS[flag]]
+    rec.comment("Back on the road at %s, standing at pace 0." % EXITS[flag])
+    st = rec.query("state")
+    if abs(st["x"] - ex) > 0.01 or abs(st["y"] - ey) > 0.01:
+        raise GameError("not put back on %s: %s" % (EXITS[flag], st))
+    # The display holds single floats: the box centre as the caravan has it.
+    rec.act("state", {"pace": 0, "gamePaused": False, "days": days, "x": st["x"], "y": st["y"]})
+    rec.act("get " + flag, {"value": False})
+
+
 def play(rec, player, legs, named, buy_at):
     """legs: function(flag) -> the Path to drive after that arrival, or None at an ending."""
     path = legs(None)
@@ -393,6 +430,11 @@ def play(rec, player, legs, named, buy_at):
         player.log.append(("arrive", flag, days))
         if flag in ("enteredMainGameEnding", "enteredAlternateGameEnding"):
             return days, bought
+        if flag not in TOWNS:
+            visit_landmark(rec, flag)
+            back_on_road(rec, flag, named, days)
+            path = legs(flag)
+            continue
         scene = "shopMenu" if flag in TOWNS else "showLandmark"
         rec.comment("No \"%s\" scene yet: come back as its %s will."
                     % (scene, "\"Leave Town\"" if flag in TOWNS else "Continue"))
@@ -424,9 +466,18 @@ def finish(rec, flag, picture):
     food = rec.query("get KGofFood")["value"]
     rec.act("get KGofFood", {"value": food})
     rec.blank()
-    rec.comment("No \"showLandmark\" scene yet: coming back to the journey finds the ending's flag\n"
-                "and leaves for the language menu, as the ending's credits will.")
-    rec.act("goto mainGameScreen", {"scene": "mainGameScreen"})
+    rec.comment("The ending on the landmark scene: the ending theme, the story and the credits\n"
+                "rolling up to the end; Continue goes back to the journey, which finds the\n"
+                "ending's flag and leaves for the language menu.")
+    rec.act("frames 1")
+    rec.act("scene", {"scene": "showLandmark"})
+    rec.act("audio", {"music": "audio/ending.mp3"})
+    text = await_message(rec)
+    if not text.endswith("END."):
+        raise GameError("the ending did not roll to its end: %r" % text)
+    rows = rec.query("console")["rows"]
+    rec.act("console", {"continueVisible": True, "printing": False, "rows": rows})
+    rec.act("tap [Continue...]")
     rec.act("frames 2")
     rec.act("scene", {"scene": "menu"})
     rec.act("get " + flag, {"value": False})
