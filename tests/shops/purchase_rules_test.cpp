@@ -31,7 +31,7 @@ TEST_P(PurchaseCheckTable, GivesItsVerdictCountAndCost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PurchaseCheckTable,
+    PurchaseCheckCases, PurchaseCheckTable,
     ::testing::Values(
         CheckCase{"costEqualToGold", "10", 100, 10, V::accepted, 10, 100},
         CheckCase{"oneGramShort", "11", 100, 10, V::notEnoughGold},

@@ -64,8 +64,9 @@ protected:
         typeAnswer(text);
         ASSERT_EQ(scene(), quill::purchaseSceneName);
     }
-    // The text the console is printing or has printed, its unseen last character included.
-    std::string printed() { return app.console().slowPrint().textBeingPrinted(); }
+    // The print queue of the last slow print: the whole text, its unseen last
+    // character included (a text is consumed as it prints; the queue is kept).
+    std::string printed() { return app.console().slowPrint().queue(); }
     std::string logLines() {
         std::string all;
         for (const std::string& l : eng().log.takeRecent()) all += l + "\n";
