@@ -8,14 +8,12 @@
 #include "frontend/settings_menu_scene.h"
 #include "frontend/story_choice_scene.h"
 #include "frontend/title_scene.h"
-#include "hunt/thornhop_scene.h"
 #include "journey/journey_scene.h"
-#include "level/level_editor_scene.h"
-#include "story/story_scene.h"
 #include "landmarks/landmark_scene.h"
 #include "shops/buy_store_item_scene.h"
 #include "shops/item_scene.h"
 #include "shops/shop_menu_scene.h"
+#include "story/story_scene.h"
 
 namespace quill {
 
@@ -34,19 +32,17 @@ void registerScenes(GameContext& game) {
     add<StoryChoiceScene>(game, "sotryOrSkipStory");
     add<GameOverScene>(game, "GameOver");
     add<JourneyScene>(game, "mainGameScreen");
-    add<LevelEditorScene>(game, "levelEditor");
     add<LinuxScreenKeyboardScene>(game, "LinuxScreenKeyboardScene");
     add<NameAdventurerScene>(game, "nameAdventurer");
     add<InputScene>(game, "InputScene");
-    add<ThornhopScene>(game, "thornhop");
-    registerStoryScenes(game);  // "tavern" to "fiveHeroinesConversation"
+    add<LandmarkScene>(game, "showLandmark");
     add<BuyStoreItemGeneralScene>(game, "buyStoreItemGeneral");
     add<ShopMenuScene>(game, "shopMenu");
     add<FoodSuppliesShopGeneral>(game, "FoodSuppliesShopGeneral");
     add<MPPotionsShopGeneral>(game, "MPPotionsShopGeneral");
     add<HPPotionsShopGeneral>(game, "HPPotionsShopGeneral");
     add<UnicornStableGeneral>(game, "unicornStableGeneral");
-    add<LandmarkScene>(game, "showLandmark");
+    registerStoryScenes(game);  // "tavern" to "fiveHeroinesConversation"
 }
 
 }  // namespace quill
