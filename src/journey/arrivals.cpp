@@ -17,9 +17,9 @@ void leaveForPlace(Journey& j, const std::string& flag, const std::string& scene
 
 void enterTown(Journey& j, const std::string& flag) {
     if (j.townEntered) return;
-    playTown(j);
+    if (j.variant.townMusic) playTown(j);
     j.townEntered = true;
-    leaveForPlace(j, flag, "shopMenu");
+    leaveForPlace(j, flag, j.variant.townScene);
 }
 
 void enterLandmark(Journey& j, const std::string& flag) {
@@ -64,7 +64,7 @@ void fallFromCliffGameOver(Journey& j) {
     j.pauseAndShowQuickMessageThenCallFunction(
         j.text("Your caravan fell from a cliff and you died.^^^        GAME OVER",
                "崖から落ちて死んだ。^^^        GAME OVER",
-               "te has caido en un precipicio y has muero.^^^        GAME OVER"),
+               j.variant.cliffTextES),
         [&j] { j.gameOver(); });
 }
 

@@ -28,7 +28,7 @@ bool BoxTools::onMapTap(const engine::TapEvent& e) {
     for (const Box& b : m_boxes.boxes())
         if (isPointInBox(e.x, e.y, b.record)) return false;
     if (m_selectedColor == noColorSelected) return false;
-    m_boxes.add(BoxRecord{m_selectedColor, e.x, e.y, boxPlacedSize, "unset"});
+    m_boxes.add(BoxRecord{m_selectedColor, e.x, e.y, boxPlacedSize, m_newBoxLabel});
     m_engine.log.line("x: " + formatNumber(e.x) + " y: " + formatNumber(e.y));
     return true;
 }

@@ -23,11 +23,14 @@ public:
     // The map's tap: places a box of the selected colour unless the point is in a box.
     bool onMapTap(const engine::TapEvent& e);
     const std::string& selectedColor() const { return m_selectedColor; }
+    // The label of boxes placed from now on (the editor's current label).
+    void setNewBoxLabel(std::string label) { m_newBoxLabel = std::move(label); }
 
 private:
     engine::Engine& m_engine;
     LevelBoxes& m_boxes;
     std::string m_selectedColor = noColorSelected;
+    std::string m_newBoxLabel = "unset";
 };
 
 }  // namespace quill

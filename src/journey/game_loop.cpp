@@ -5,9 +5,24 @@
 
 namespace quill {
 
+namespace {
+// Where the variant asks for it, a change of road state is told, unless a rule
+// other than the road's took over the tick (its own message or hand-over wins).
+void announceRoadChange(Journey& j, bool wasOnRoad, bool applied) {
+    if (!j.variant.roadMessages || j.onRoad == wasOnRoad || j.handedOver()) return;
+    if (applied && !j.onRoad) return;
+    if (j.onRoad)
+        j.pauseAndShowQuickMessage(
+            j.text("Caravan is on-road now.", "馬車が道に戻った.", "La caravana ha regrresado al camino."));
+    else
+        j.pauseAndShowQuickMessage(
+            j.text("Caravan is off-road now!", "馬車が道を外れた！", "La caravana se ha salido del camino!"));
+}
+}  // namespace
+
 void gameloop(Journey& j) {
     if (j.game.gamePaused || j.game.gameover) return;
-    if (!j.messageWaiting()) {
+    if (!j.variant.checkedEvents || !j.messageWaiting()) {
         randomEvents(j);
         if (j.handedOver()) return;
     }
@@ -23,7 +38,10 @@ void gameloop(Journey& j) {
     const CaravanPose moved = moveAlongHeading(from, j.pace());
     j.caravan.updateCaravanCoordinates(float(moved.x), float(moved.y));
     j.storeCaravan(moved);
-    if (terrainScan(j, moved)) return;
+    const bool wasOnRoad = j.onRoad;
+    const bool applied = terrainScan(j, moved);
+    announceRoadChange(j, wasOnRoad, applied);
+    if (applied) return;
     curseStep(j);
 }
 

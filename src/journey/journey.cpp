@@ -4,14 +4,15 @@
 
 namespace quill {
 
-Journey::Journey(GameContext& g, engine::Group& v)
+Journey::Journey(GameContext& g, engine::Group& v, JourneyVariant var)
     : game(g),
       engine(g.engine),
       store(g.engine.store),
       console(g.console),
       view(v),
+      variant(std::move(var)),
       layers(makeJourneyLayers(g.engine.stage, v)),
-      boxes(g.engine, *layers.boxes, 0),
+      boxes(g.engine, *layers.boxes, variant.boxOpacity),
       boxTools(g.engine, boxes),
       restingMenu(g.engine.stage, *layers.resting) {}
 
@@ -136,18 +137,18 @@ void Journey::hideEverything() {
 
 void Journey::leaveFor(const std::string& scene) {
     m_handedOver = true;
-    engine.scenes.removeScene(journeySceneName);
+    engine.scenes.removeScene(variant.sceneName);
     engine.scenes.gotoScene(scene);
 }
 
 void Journey::gameOver() {
-    console.RESETQUE();
+    if (variant.gameOverResets) console.RESETQUE();
     setGamePausedState(true);
     game.gameover = true;
     hideEverything();
     hideRestingMenu();
     console.hideTextArea();
-    engine.audio.stopMusic();
+    if (variant.gameOverResets) engine.audio.stopMusic();
     leaveFor("GameOver");
 }
 

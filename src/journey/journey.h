@@ -14,6 +14,7 @@
 #include "journey/caravan_motion.h"
 #include "journey/caravan_view.h"
 #include "journey/journey_controls.h"
+#include "journey/journey_variant.h"
 #include "journey/resting_menu.h"
 #include "level/level_boxes.h"
 
@@ -26,13 +27,13 @@ inline constexpr double dayPeriodMs = 60000;
 
 class Journey {
 public:
-    Journey(GameContext& game, engine::Group& view);
+    Journey(GameContext& game, engine::Group& view, JourneyVariant variant = {});
     Journey(const Journey&) = delete;
     Journey& operator=(const Journey&) = delete;
     ~Journey();
 
-    // The speed factor (store `speed`, "2" and 2 alike).
-    double speedFactor() const { return store.get("speed").number(1); }
+    // The speed factor (store `speed`, "2" and 2 alike); 1 where durations are not scaled.
+    double speedFactor() const { return variant.scaledDurations ? store.get("speed").number(1) : 1; }
     const std::string& language() const;
     const std::string& text(const std::string& en, const std::string& jp, const std::string& es) const;
 
@@ -82,6 +83,7 @@ public:
     engine::Store& store;
     TextConsole& console;
     engine::Group& view;
+    const JourneyVariant variant;  // before the boxes, which take its opacity
     JourneyLayers layers;
     JourneyControls controls;
     CaravanView caravan;

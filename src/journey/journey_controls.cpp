@@ -92,7 +92,8 @@ float JourneyControls::arcX() const { return arc ? arc->x() : 750; }
 
 void JourneyControls::hideAll() {
     for (engine::DisplayObject* o : std::initializer_list<engine::DisplayObject*>{
-             faster, slower, status, arc, daysLabel, currentLabelText, saveLabel, loadLabel, pauseToggle, quitLabel})
+             faster, slower, status, arc, daysLabel, currentLabelText, setLabelControl, saveLabel, loadLabel,
+             pauseToggle, quitLabel})
         if (o) o->setVisible(false);
 }
 

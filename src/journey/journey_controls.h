@@ -50,7 +50,8 @@ public:
     engine::TextLabel* loadLabel = nullptr;
     engine::TextLabel* pauseToggle = nullptr;
     engine::TextLabel* quitLabel = nullptr;
-    engine::TextLabel* currentLabelText = nullptr;  // the editor's, never shown
+    engine::TextLabel* currentLabelText = nullptr;  // the editor's, never shown in the journey
+    engine::TextLabel* setLabelControl = nullptr;   // the editor's "[Set Label]", made by the editor
     engine::Image* arc = nullptr;
     engine::Image* faster = nullptr;
     engine::Image* slower = nullptr;

@@ -29,12 +29,12 @@ void JourneyScene::onCreate() {
     store.setDefault("speed", 1);
     store.set("skipFrame", false);
 
-    m_journey = std::make_unique<Journey>(m_game, view());
+    m_journey = std::make_unique<Journey>(m_game, view(), m_variant);
     Journey& j = *m_journey;
     m_game.language = store.get("language").text();
     m_game.translate = i18n_setlang(m_game.language);
     j.controls.createTop(m_game, j.layers, [&j] { j.togglePause(); }, [&j](float heading) { j.steer(heading); });
-    connectSaveLoadQuit(j);
+    if (m_variant.progressControls) connectSaveLoadQuit(j);
     m_game.pace = 0;
     m_game.gameover = false;
     j.restingActions = restingActionsFor(j);
@@ -43,7 +43,10 @@ void JourneyScene::onCreate() {
 
     store.setDefault("inputBuffer", "input unset");
     // Back from a hunt the party stays as the hunt left it.
-    if (!store.get("wentHunting").isTrue()) store.set("characters", buildParty(store));
+    if (!store.get("wentHunting").isTrue()) {
+        store.set("characters", buildParty(store));
+        (*heroine(store, 1))["HP"] = m_variant.mainHeroineHP;
+    }
 }
 
 void JourneyScene::startTimers() {
@@ -57,14 +60,15 @@ void JourneyScene::startTimers() {
 }
 
 void JourneyScene::onShowWill() {
-    m_game.engine.audio.playTheme(journeyMusic);
+    if (m_variant.music) m_game.engine.audio.playTheme(journeyMusic);
     m_journey->setGamePausedState(true);
 }
 
 void JourneyScene::onShowDid() {
     Journey& j = *m_journey;
-    m_game.engine.audio.playTheme(journeyMusic);
-    j.boxes.loadFromJson(m_game.engine.paths.resource("level.json"));
+    if (m_variant.music) m_game.engine.audio.playTheme(journeyMusic);
+    const engine::Paths& paths = m_game.engine.paths;
+    j.boxes.loadFromJson(m_variant.levelFromDocuments ? paths.document("level.json") : paths.resource("level.json"));
     j.unicorns = buildUnicornList(unicornsToBuild(j.store));
     j.controls.createFaster(m_game.stage(), j.layers, [&j] { unicornsFaster(j); });
     buildCaravanAndPlaceStart();
@@ -77,14 +81,19 @@ void JourneyScene::onShowDid() {
     engine::Image* map = j.controls.createMap(m_game.stage(), j.layers);
     map->onTap([&j](const engine::TapEvent& e) { return j.boxTools.onMapTap(e); });
     j.boxTools.createSwatches(*j.layers.ground);
-    returnDispatch(j);
+    addTools(j);
+    dispatchEntry(j);
 }
+
+void JourneyScene::dispatchEntry(Journey& j) { returnDispatch(j); }
 
 void JourneyScene::buildCaravanAndPlaceStart() {
     Journey& j = *m_journey;
     j.caravan.create(m_game.stage(), *j.layers.caravan, float(startHeading));
-    if (j.store.get("justStartedGame").isTrue()) return;
-    j.store.set("justStartedGame", true);
+    if (!m_variant.startEveryEntry) {
+        if (j.store.get("justStartedGame").isTrue()) return;
+        j.store.set("justStartedGame", true);
+    }
     BoxCentre start{engine::contentCentreX, engine::contentCentreY};
     if (std::optional<BoxCentre> box = j.boxes.findBox("mist_end_exit")) start = *box;
     else j.pauseAndShowQuickMessage("error;mistrals end not found in jason file, putting on center of screen");

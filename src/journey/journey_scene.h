@@ -12,7 +12,8 @@ namespace quill {
 
 class JourneyScene : public engine::Scene {
 public:
-    explicit JourneyScene(GameContext& game) : m_game(game) {}
+    explicit JourneyScene(GameContext& game, JourneyVariant variant = {})
+        : m_game(game), m_variant(std::move(variant)) {}
     ~JourneyScene() override;
 
     void onCreate() override;
@@ -23,6 +24,12 @@ public:
     // The build being shown, or null (for tests).
     Journey* journey() const { return m_journey.get(); }
 
+protected:
+    // Called in show, after the map and the swatches and before the entry's dispatch.
+    virtual void addTools(Journey&) {}
+    // How the entry goes on: the return dispatch (a return or a new journey).
+    virtual void dispatchEntry(Journey& j);
+
 private:
     void startTimers();
     void buildCaravanAndPlaceStart();
@@ -30,6 +37,7 @@ private:
     void disconnectContext();
 
     GameContext& m_game;
+    const JourneyVariant m_variant;
     std::unique_ptr<Journey> m_journey;
 };
 

@@ -8,19 +8,23 @@
 namespace quill {
 
 void randomEvents(Journey& j) {
+    // Without the checked draw, an event that finds nothing to do leaves the caravan moving.
+    const auto pause = [&j] {
+        if (j.variant.checkedEvents) j.setGamePausedState(true);
+    };
     const int r = j.engine.random.random(1, 10000);
     if (r <= 49) {
-        j.setGamePausedState(true);
+        pause();
         curseEvent(j);
     } else if (r <= 99) {
-        j.setGamePausedState(true);
+        pause();
         robberyEvent(j);
     } else if (r <= 199) {
         if (j.onRoad) return;
-        j.setGamePausedState(true);
+        pause();
         getStuckInRut(j);
     } else if (r <= 209) {
-        j.setGamePausedState(true);
+        pause();
         attackedByAngryGoblynEvent(j);
     }
 }
@@ -33,7 +37,20 @@ void curseEvent(Journey& j) {
     j.pauseAndShowQuickMessage(j.text(name + " has been cursed!", name + "が呪われた！", name + " ha sido maldicha!"));
 }
 
+namespace {
+// Gold, HP or MP potions, and any amount up to the whole stock.
+void wholeStockRobbery(Journey& j) {
+    const RobberyKind& kind = robberyKinds()[std::size_t(j.engine.random.random(1, 3) - 1)];
+    const double n = j.store.get(kind.key).number();
+    if (n <= 0) return;
+    const int k = j.engine.random.random(1, n < 1 ? 1 : int(n));
+    j.store.set(kind.key, n - k);
+    j.pauseAndShowQuickMessage(robberyMessage(kind, k, j.language()));
+}
+}  // namespace
+
 void robberyEvent(Journey& j) {
+    if (j.variant.wholeStockRobbery) return wholeStockRobbery(j);
     const RobberyKind& kind = robberyKinds()[std::size_t(j.engine.random.random(1, 4) - 1)];
     const double n = j.store.get(kind.key).number();
     if (n <= 0) return;

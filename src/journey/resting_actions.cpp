@@ -142,7 +142,23 @@ void useMPpotionOnAll(Journey& j) {
                                       "Usaste una pocion MP,^la magia de todos ha sido aliviada!^"));
 }
 
+namespace {
+// Never refused; the days, the arc and the boxes stay behind, since the hunt
+// comes back into the journey rather than to the scene that left.
+void plainHunt(Journey& j) {
+    j.saveCaravan();
+    j.store.set("numberOfPowerUps", 5);
+    j.store.set("wentHunting", true);
+    j.store.set("unicorns", j.unicorns);
+    j.setGamePausedState(true);
+    j.hideEverything();
+    j.console.hideTextArea();
+    j.leaveFor("thornhop");
+}
+}  // namespace
+
 void goHuntingThornhop(Journey& j) {
+    if (j.variant.plainHunt) return plainHunt(j);
     j.saveCaravan();
     j.store.set("numberOfPowerUps", 5);
     if (j.arrivalHandled) return;

@@ -85,8 +85,10 @@ void startNewJourney(Journey& j) {
     j.initTextScreenByCorrectLanguage();
     j.console.showTextArea();
     j.console.CLS();
-    if (j.store.get("justStartedGame2").isTrue()) return;
-    j.store.set("justStartedGame2", true);
+    if (!j.variant.startEveryEntry) {
+        if (j.store.get("justStartedGame2").isTrue()) return;
+        j.store.set("justStartedGame2", true);
+    }
     gameStart(j);
 }
 

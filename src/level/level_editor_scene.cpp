@@ -1,0 +1,14 @@
+#include "level/level_editor_scene.h"
+
+#include "level/level_editor_tools.h"
+
+namespace quill {
+
+void LevelEditorScene::addTools(Journey& j) { addLevelEditorTools(j); }
+
+void LevelEditorScene::dispatchEntry(Journey& j) {
+    if (j.store.get("gettingInput").isTrue()) returnFromLabelInput(j);
+    else JourneyScene::dispatchEntry(j);
+}
+
+}  // namespace quill

@@ -1,0 +1,85 @@
+#include "level/level_editor_tools.h"
+
+namespace quill {
+
+namespace {
+void onTapDo(engine::DisplayObject& control, std::function<void()> action) {
+    control.onTap([action = std::move(action)](const engine::TapEvent&) {
+        action();
+        return true;
+    });
+}
+
+// The boxes must be seen and tapped over the map: their layer goes right above
+// the ground, the layers above it keep their order.
+void raiseBoxesAboveMap(Journey& j) {
+    const JourneyLayers& l = j.layers;
+    for (engine::Group* layer : {l.boxes, l.console, l.caravan, l.labels, l.buttons, l.arc, l.resting})
+        j.view.toFront(layer);
+}
+
+// The editor has no pause toggle and no "Quit".
+void removeProgressControls(JourneyControls& c) {
+    for (engine::TextLabel** label : {&c.pauseToggle, &c.quitLabel}) {
+        if (*label) (*label)->removeSelf();
+        *label = nullptr;
+    }
+}
+}  // namespace
+
+void addLevelEditorTools(Journey& j) {
+    raiseBoxesAboveMap(j);
+    JourneyControls& c = j.controls;
+    removeProgressControls(c);
+    c.currentLabelText->setText("unset");
+    c.currentLabelText->setVisible(true);
+    j.boxTools.setNewBoxLabel("unset");
+    c.setLabelControl =
+        j.engine.stage.newText(*j.layers.labels, "[Set Label]", 500, 50, engine::TextStyle{engine::systemFont, 20});
+    onTapDo(*c.setLabelControl, [&j] { onSetLabelTap(j); });
+    onTapDo(*c.saveLabel, [&j] { j.boxes.saveToJson(j.engine.paths.document("level.json")); });
+    onTapDo(*c.loadLabel, [&j] { j.boxes.loadFromJson(j.engine.paths.document("level.json")); });
+}
+
+void onSetLabelTap(Journey& j) {
+    engine::Store& s = j.store;
+    s.set("setVariable", "Label");  // nothing reads it: the label comes back in inputBuffer
+    s.set("backgroundImage", "backgrounds/adventurer3.png");
+    s.set("nextScreenName", j.variant.sceneName);
+    s.set("prompt1EN", "Label is:");
+    s.set("prompt2EN", ",right?");
+    s.set("prompt1JP", "ラベルは:");
+    s.set("prompt2JP", "でよろしいですか？");
+    s.set("prompt1ES", "El Label es:");
+    s.set("prompt2ES", ",verdad?");
+    s.set("gettingInput", true);
+    j.saveCaravan();
+    s.set("unicorns", j.unicorns);
+    s.set("tblBoxesData", j.boxes.boxesToTable());
+    j.setGamePausedState(true);
+    j.hideEverything();
+    j.console.hideTextArea();
+    j.leaveFor("InputScene");
+}
+
+void returnFromLabelInput(Journey& j) {
+    const std::string label = j.store.get("inputBuffer").text();
+    j.controls.currentLabelText->setText(label);
+    j.boxTools.setNewBoxLabel(label);
+    j.store.set("gettingInput", false);
+    j.store.set("inputBuffer", "input unset");
+    j.initTextScreenByCorrectLanguage();
+    j.console.CLS();
+    j.console.hideTextArea();
+    const CaravanPose stored = j.storedCaravan().value_or(j.pose());
+    j.caravan.setArrowRotation(float(stored.rotation));
+    j.caravan.setRotationOfCaravan(float(stored.rotation));
+    j.caravan.updateCaravanCoordinates(float(stored.x), float(stored.y));
+    // Over the start point's placement of the same build, which completes first.
+    j.placeCaravan(stored.x, stored.y, 0);
+    if (engine::ListPtr list = j.store.get("unicorns").list()) j.unicorns = list;
+    j.boxes.restoreBoxesFromTable(*j.layers.boxes);
+    j.console.disableContinueButton();
+}
+
+}  // namespace quill
