@@ -6,7 +6,7 @@
 namespace quill {
 
 namespace {
-inline constexpr int warrior = tamer;  // heroine 2 tames unicorns and fights the goblin
+constexpr int warrior = tamer;  // heroine 2 tames unicorns and fights the goblin
 
 Defender defenderOf(const engine::RecordPtr& h) { return {heroineName(h), isAlive(h), heroineMP(h)}; }
 }  // namespace
