@@ -87,7 +87,7 @@ void TreeRenderer::copyTexture(SDL_Texture* texture, const DisplayObject& o, flo
 }
 
 void TreeRenderer::drawImage(const Image& image, const DrawTransform& frame, float alpha) {
-    SDL_Texture* t = image.missing() ? nullptr : imageTexture(image.path());
+    SDL_Texture* t = image.missing() ? nullptr : imageTexture(image.path(), image.pixelArt());
     if (!t) t = placeholder(image.width(), image.height());
     if (t) copyTexture(t, image, image.width(), image.height(), frame, alpha);
 }
@@ -98,15 +98,18 @@ void TreeRenderer::drawText(const TextLabel& label, const DrawTransform& frame, 
     if (t) copyTexture(t, label, float(w), float(h), frame, alpha * label.color().a);
 }
 
-SDL_Texture* TreeRenderer::imageTexture(const std::string& path) {
-    auto it = m_images.find(path);
+SDL_Texture* TreeRenderer::imageTexture(const std::string& path, bool pixelArt) {
+    const std::string key = pixelArt ? path + "\n(nearest)" : path;
+    auto it = m_images.find(key);
     if (it != m_images.end()) return it->second;
     SDL_Texture* t = IMG_LoadTexture(m_renderer, m_graphics.resourcePath(path).string().c_str());
-    if (t)
+    if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    else
+        if (pixelArt) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    } else {
         m_log.line("Image could not be drawn: " + path + " (" + IMG_GetError() + ")");
-    m_images[path] = t;
+    }
+    m_images[key] = t;
     return t;
 }
 

@@ -45,14 +45,16 @@ private:
     // Copies `texture` at w x h around the object's anchor, turned with the frame.
     void copyTexture(SDL_Texture* texture, const DisplayObject& o, float w, float h, const DrawTransform& frame,
                      float alpha);
-    SDL_Texture* imageTexture(const std::string& path);  // null when it cannot be loaded (logged once)
+    // Null when it cannot be loaded (logged once). Pixel art has a texture of its
+    // own that scales with nearest-neighbour.
+    SDL_Texture* imageTexture(const std::string& path, bool pixelArt);
     SDL_Texture* placeholder(float w, float h);
     SDL_Texture* textTexture(const TextLabel& label, int& w, int& h);
 
     SDL_Renderer* m_renderer;
     SdlGraphics& m_graphics;
     BackendLog& m_log;
-    std::map<std::string, SDL_Texture*> m_images;             // null: could not be loaded
+    std::map<std::string, SDL_Texture*> m_images;             // by path (and pixel-art mark); null: not loaded
     std::map<std::pair<int, int>, SDL_Texture*> m_placeholders;  // by checker cells
     unsigned long long m_textRenders = 0;
     // Labels' text textures check this before freeing theirs: once it ends, the

@@ -17,11 +17,18 @@ public:
     float width() const override { return m_w; }
     float height() const override { return m_h; }
     void setSize(float w, float h);
+    // Pixel art is scaled with nearest-neighbour (crisp), everything else smoothly.
+    bool pixelArt() const { return m_pixelArt; }
+    void setPixelArt(bool on) {
+        m_pixelArt = on;
+        markContentChanged();
+    }
 
 private:
     std::string m_path;
     float m_w, m_h;
     bool m_missing;
+    bool m_pixelArt = false;
 };
 
 }  // namespace engine

@@ -8,8 +8,8 @@
 #include "frontend/settings_menu_scene.h"
 #include "frontend/story_choice_scene.h"
 #include "frontend/title_scene.h"
+#include "hunt/thornhop_scene.h"
 #include "journey/journey_scene.h"
-#include "level/level_editor_scene.h"
 #include "landmarks/landmark_scene.h"
 #include "shops/buy_store_item_scene.h"
 #include "shops/item_scene.h"
@@ -33,10 +33,10 @@ void registerScenes(GameContext& game) {
     add<StoryChoiceScene>(game, "sotryOrSkipStory");
     add<GameOverScene>(game, "GameOver");
     add<JourneyScene>(game, "mainGameScreen");
-    add<LevelEditorScene>(game, "levelEditor");
     add<LinuxScreenKeyboardScene>(game, "LinuxScreenKeyboardScene");
     add<NameAdventurerScene>(game, "nameAdventurer");
     add<InputScene>(game, "InputScene");
+    add<ThornhopScene>(game, "thornhop");
     add<LandmarkScene>(game, "showLandmark");
     add<BuyStoreItemGeneralScene>(game, "buyStoreItemGeneral");
     add<ShopMenuScene>(game, "shopMenu");

@@ -1,0 +1,46 @@
+#include "hunt/hunt.h"
+
+namespace quill {
+
+namespace {
+void hide(engine::DisplayObject* o) {
+    if (o) o->setVisible(false);
+}
+}  // namespace
+
+Hunt::Hunt(GameContext& game, engine::Group& v)
+    : m_game(game), engine(game.engine), view(v), durations(huntDurations(speedFactor())) {}
+
+double Hunt::speedFactor() const { return huntSpeedFactor(engine.store.get("speed").number(1)); }
+
+// The bar shows the life counter: the hits it takes are the one thing a player
+// needs to see, and the main heroine's HP never changes during a hunt.
+void Hunt::updateLifeBar() {
+    if (ended() || !lifeBlue) return;
+    const double share = std::max(0.0, lifePerecentage) / fullLife;
+    lifeBlue->setSize(float(lifeW * share), lifeH);
+}
+
+void Hunt::hideEverything() {
+    for (auto& c : enemies) hide(c->group);
+    for (engine::Image* star : powerups) hide(star);
+    for (engine::Image* bush : kitchen) hide(bush);
+    hide(tom.group);
+    hide(lifeRed);
+    hide(lifeBlue);
+    for (engine::Image* control : {leftArrow, rightArrow, upArrow, downArrow, fireButton}) hide(control);
+    hide(collisionReadout);
+    engine.audio.stopMusic();
+}
+
+void Hunt::returnToMainGameScreen() {
+    hideEverything();
+    engine.scenes.gotoScene("mainGameScreen");
+}
+
+bool isWithinBounds(float x, float y, const engine::DisplayObject* control) {
+    if (!control) return true;
+    return control->contentBounds().contains(x, y);
+}
+
+}  // namespace quill

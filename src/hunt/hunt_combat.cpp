@@ -1,0 +1,86 @@
+// Shots, kills, hits and the two ends of a hunt: the stage clear and the loss.
+#include "hunt/hunt.h"
+
+namespace quill {
+
+engine::Image* Hunt::makeShot(const std::string& path, float size) {
+    const Step ahead = *stepFor(tom.direction);
+    engine::Image* shot =
+        engine.stage.newImage(*shots, path, tom.group->x() + ahead.dx, tom.group->y() + ahead.dy, size, size);
+    shot->setPixelArt(true);
+    fireBall = shot->handle<engine::Image>();  // a new shot disarms the one before
+    return shot;
+}
+
+// Shots have no cooldown and work in every state of the board, paused or ended.
+void Hunt::fireball() {
+    const bool facing = stepFor(tom.direction).has_value();
+    if (numberOfFireballs >= 1) {
+        if (facing) {
+            engine::Image* shot = makeShot("img/tmp-fireball.png", fireballSize);
+            engine.audio.playSound("audio/fuego.mp3");
+            engine::TweenTarget to;
+            if (tom.direction == "left") to.x = -fireballTarget;
+            if (tom.direction == "right") to.x = fireballTarget;
+            if (tom.direction == "up") to.y = -fireballTarget;
+            if (tom.direction == "down") to.y = fireballTarget;
+            engine.tweens.to(*shot, to, durations.fireballFlight);  // it stays shown where it ends
+        }
+        --numberOfFireballs;  // spent even when no ball could be made
+        return;
+    }
+    if (facing) {
+        engine::Image* shot = makeShot("img/tmp-frezeball.png", 0);
+        engine::TweenTarget to;
+        to.alpha = 0;
+        engine::Handle<engine::Image> h = shot->handle<engine::Image>();
+        engine.tweens.to(*shot, to, durations.freezeFade, [h] {
+            if (engine::Image* s = h.get()) s->setVisible(false);
+        });
+    }
+    engine.audio.playSound("audio/Ice.mp3");
+}
+
+void Hunt::killCreature(HuntCreature& creature) {
+    creature.group->setVisible(false);
+    for (engine::Image* f : creature.facings) f->setVisible(false);  // clearAllEnemySprites
+    engine.audio.playSound("audio/Dead.mp3");
+    checkForStangeClear();
+}
+
+void Hunt::handleRatCollision(HuntCreature& creature) {
+    if (!creature.alive() || ended()) return;
+    lifePerecentage = lifeAfterHit(lifePerecentage);
+    updateLifeBar();
+    if (huntLost(lifePerecentage)) gameOver();
+}
+
+void Hunt::checkForStangeClear() {
+    for (auto& c : enemies)
+        if (c->alive()) return;
+    creatureTick.cancel();
+    std::vector<std::string> types;
+    for (auto& c : enemies) types.push_back(c->myType);
+    engine::Store& store = engine.store;
+    store.set("KGofFood", store.get("KGofFood").number() + catchKg(types));
+    m_game.gameover = true;  // before the hiding, so nothing else of this request runs
+    returnToMainGameScreen();
+}
+
+void Hunt::gameOver() {
+    lifePerecentage = 0;
+    updateLifeBar();
+    m_game.gameover = true;
+    const bool facesRightOrUp = tom.direction == "right" || tom.direction == "up";
+    showOnlyMageImage(facesRightOrUp ? tom.collapsedRight : tom.collapsedLeft);
+    creatureTick.cancel();
+    engine.timers.after(durations.lossDelay, [this] { restartGame(); }, token());
+}
+
+void Hunt::restartGame() {
+    hideEverything();
+    engine.audio.playSound("audio/Gameover.mp3");
+    engine.scenes.gotoScene("GameOver");
+}
+
+}  // namespace quill

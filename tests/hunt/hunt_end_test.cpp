@@ -1,0 +1,175 @@
+// The three ends of a hunt: the stage clear with its catch, the loss that ends
+// the game, and leaving by "[<<]"; and the whole way there and back from the journey.
+#include "hunt/hunt_fixture.h"
+#include "journey/journey_fixture.h"
+
+namespace hunttest {
+namespace {
+
+class HuntEnd : public HuntTest {
+protected:
+    // Faces down from (10, 11) with one charge, the bush at (10, 12) below her.
+    Layout aroundTheBall(std::vector<int> kinds) {
+        // The squares the ball reaches from its first moment, clear of her and the bush.
+        const Placed reach[] = {{9, 11}, {11, 11}, {9, 12}, {11, 12}, {9, 13}, {10, 13}, {11, 13}};
+        Layout l;
+        l.bushes = {{10, 12}};
+        l.stars = {{10, 11}};
+        l.creatures.clear();
+        for (std::size_t i = 0; i < kinds.size(); ++i) l.creatures.push_back({reach[i].column, reach[i].row, kinds[i]});
+        return l;
+    }
+    void shootDownAtTheCreatures() {
+        key("down", engine::KeyPhase::down);
+        frames(32);
+        key("down", engine::KeyPhase::up);
+        ASSERT_EQ(hunt().numberOfFireballs, 1);
+        tapText("[PAUSE]");  // no creature steps away first
+        press("space");
+        tapText("[START]");
+    }
+    // A creature moved onto her square, then the bush above keeps it there.
+    void standOnHer() {
+        Layout l;
+        l.bushes = {{10, 9}};
+        l.creatures = {{11, 10, 3}};
+        enterHunt(l);
+        forceTicks(std::deque<int>{2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+    }
+};
+
+struct CatchCase {
+    std::vector<int> kinds;
+    double kg;
+};
+class HuntCatch : public HuntEnd, public ::testing::WithParamInterface<CatchCase> {};
+
+TEST_P(HuntCatch, KillingTheLastCreatureBringsSixKilogramsPerSlimeBack) {
+    enterHunt(aroundTheBall(GetParam().kinds), 100);
+    shootDownAtTheCreatures();
+    forceTicks(std::deque<int>(7, 4));
+    waitMs(650);
+    EXPECT_EQ(scene(), "mainGameScreen");
+    EXPECT_EQ(store().get("KGofFood").number(), 25 + GetParam().kg);
+    EXPECT_EQ(quill::heroineMP(quill::heroine(store(), 1)), 70);  // the price stays paid
+}
+INSTANTIATE_TEST_SUITE_P(HuntCatchTable, HuntCatch,
+                         ::testing::Values(CatchCase{{1}, 6}, CatchCase{{2}, 6}, CatchCase{{3}, 0},
+                                           CatchCase{{3, 3}, 0}, CatchCase{{1, 3, 2}, 12},
+                                           CatchCase{{1, 1, 2, 2, 1, 2, 1}, 42}));
+
+TEST_F(HuntEnd, TheClearHidesEverythingAndStopsTheMusicBeforeLeaving) {
+    enterHunt(aroundTheBall({1, 3}));
+    quill::Hunt& h = hunt();
+    h.enemies[0]->group->setVisible(false);
+    h.checkForStangeClear();  // one still alive: nothing happens
+    EXPECT_FALSE(app.context().gameover);
+    h.enemies[1]->group->setVisible(false);
+    h.checkForStangeClear();
+    EXPECT_TRUE(app.context().gameover);
+    EXPECT_FALSE(h.tom.group->visible());
+    EXPECT_FALSE(h.kitchen[0]->visible());
+    EXPECT_FALSE(h.leftArrow->visible());
+    EXPECT_FALSE(h.lifeBlue->visible());
+    EXPECT_FALSE(h.collisionReadout->visible());
+    EXPECT_FALSE(h.creatureTick.active());
+    EXPECT_EQ(eng().audio.music(), std::nullopt);
+    EXPECT_EQ(store().get("KGofFood").number(), 25 + 6);
+    frames(1);
+    EXPECT_EQ(scene(), "mainGameScreen");
+}
+
+TEST_F(HuntEnd, TheEighteenthHitLeavesHerCollapsedThenTheGameIsOver) {
+    standOnHer();
+    waitMs(650 + 600 * 8);  // ticks 2 to 9: sixteen hits
+    EXPECT_EQ(hunt().lifePerecentage, 20);
+    EXPECT_FALSE(app.context().gameover);
+    waitMs(600);
+    EXPECT_TRUE(app.context().gameover);
+    EXPECT_EQ(hunt().lifePerecentage, 0);
+    EXPECT_FLOAT_EQ(hunt().lifeBlue->width(), 0);
+    EXPECT_EQ(mageImage(), "img/mageFacingLeftCollapsed.png");  // no facing yet
+    EXPECT_FALSE(hunt().creatureTick.active());
+    tapText("[<<]");  // does nothing after a loss
+    press("left");    // nor do the keys
+    waitMs(2900);
+    EXPECT_EQ(scene(), "thornhop");
+    EXPECT_EQ(mageImage(), "img/mageFacingLeftCollapsed.png");
+    eng().audio.takeSounds();
+    waitMs(200);
+    EXPECT_EQ(scene(), "GameOver");
+    EXPECT_EQ(eng().audio.takeSounds(), std::vector<std::string>{"audio/Gameover.mp3"});
+    EXPECT_EQ(eng().audio.music(), std::nullopt);
+    EXPECT_EQ(store().get("KGofFood").number(), 25);
+}
+
+TEST_F(HuntEnd, SheCollapsesTowardsHerFacing) {
+    const std::pair<const char*, const char*> cases[] = {{"right", "img/mageFacingRightCollapsed.png"},
+                                                         {"up", "img/mageFacingRightCollapsed.png"},
+                                                         {"down", "img/mageFacingLeftCollapsed.png"},
+                                                         {"left", "img/mageFacingLeftCollapsed.png"}};
+    for (auto [direction, image] : cases) {
+        enterHunt();
+        hunt().tom.direction = direction;
+        hunt().gameOver();
+        EXPECT_EQ(mageImage(), image) << direction;
+    }
+}
+
+TEST_F(HuntEnd, LeavingByTheBackControlBringsNoFoodEvenWithOnlyAGhostLeft) {
+    enterHunt(aroundTheBall({1, 3}));
+    hunt().enemies[0]->group->setVisible(false);  // the slime already killed
+    pressLabel("[<<]");
+    EXPECT_TRUE(app.context().gameover);
+    EXPECT_EQ(eng().audio.music(), std::nullopt);
+    frames(1);
+    EXPECT_EQ(scene(), "mainGameScreen");
+    EXPECT_EQ(store().get("KGofFood").number(), 25);
+    EXPECT_EQ(quill::heroineMP(quill::heroine(store(), 1)), 70);
+}
+
+TEST_F(HuntEnd, TheBackControlWorksWhilePaused) {
+    enterHunt();
+    tapText("[PAUSE]");
+    tapText("[<<]");
+    frames(1);
+    EXPECT_EQ(scene(), "mainGameScreen");
+}
+
+TEST_F(HuntEnd, AtTheSlowSettingTheLossWaitsSixSeconds) {
+    enterHunt({}, 100, 2);
+    hunt().gameOver();
+    waitMs(5900);
+    EXPECT_EQ(scene(), "thornhop");
+    waitMs(200);
+    EXPECT_EQ(scene(), "GameOver");
+}
+
+// From the journey's resting menu to the board and back: the journey keeps the
+// party as the hunt left it and the caravan where it stood.
+class HuntFromJourney : public journeytest::JourneyTest {};
+
+TEST_F(HuntFromJourney, TheJourneyHandsOverAndTakesThePartyBack) {
+    enterJourney();
+    slower();
+    ASSERT_TRUE(journey().restingMenu.visible());
+    const double x = journey().pose().x, y = journey().pose().y;
+    (*heroine(3))["HP"] = 42;
+    press(*journey().layers.resting->children()[10]);  // "Hunt"
+    frames(1);
+    ASSERT_EQ(scene(), "thornhop");
+    EXPECT_EQ(eng().audio.music(), std::optional<std::string>("audio/Boooo-Remastered.mp3"));
+    EXPECT_EQ(number("mainCharMPAfterHunting"), 70);
+    tapText("[<<]");
+    frames(2);
+    ASSERT_EQ(scene(), "mainGameScreen");
+    EXPECT_FALSE(store().get("wentHunting").isTrue());
+    EXPECT_EQ(quill::heroineMP(heroine(1)), 70);
+    EXPECT_EQ(quill::heroineHP(heroine(3)), 42);
+    EXPECT_DOUBLE_EQ(journey().pose().x, x);
+    EXPECT_DOUBLE_EQ(journey().pose().y, y);
+    EXPECT_FALSE(ctx().gameover);
+}
+
+}  // namespace
+}  // namespace hunttest

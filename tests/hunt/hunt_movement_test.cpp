@@ -1,0 +1,214 @@
+// The mage's steps: keys, holding, bushes, the edge, the walking frames, the
+// speed factor, the on-screen arrows and their repeats, and the pause.
+#include "hunt/hunt_fixture.h"
+
+namespace hunttest {
+namespace {
+
+class HuntMovement : public HuntTest {};
+
+struct KeyCase {
+    const char* key;
+    float dx, dy;
+    const char* direction;
+    const char* frame1;
+    const char* frame2;
+};
+const KeyCase keyCases[] = {
+    {"left", -64, 0, "left", "img/mageFacingLeftWalk1.png", "img/mageFacingLefttWalk2.png"},
+    {"a", -64, 0, "left", "img/mageFacingLeftWalk1.png", "img/mageFacingLefttWalk2.png"},
+    {"right", 64, 0, "right", "img/mageFacingRightWalk1.png", "img/mageFacingRightWalk2.png"},
+    {"d", 64, 0, "right", "img/mageFacingRightWalk1.png", "img/mageFacingRightWalk2.png"},
+    {"up", 0, -64, "up", "img/mageFacingbackwardWalk1.png", "img/mageFacingbackwardWalk2.png"},
+    {"w", 0, -64, "up", "img/mageFacingbackwardWalk1.png", "img/mageFacingbackwardWalk2.png"},
+    {"down", 0, 64, "down", "img/mageFacingForwardWalk1.png", "img/mageFacingForwardWalk2.png"},
+    {"s", 0, 64, "down", "img/mageFacingForwardWalk1.png", "img/mageFacingForwardWalk2.png"},
+};
+
+TEST_F(HuntMovement, EachKeyGlidesOneSquareAndAlternatesTheWalkingFrames) {
+    for (const KeyCase& c : keyCases) {
+        SCOPED_TRACE(c.key);
+        enterHunt();
+        press(c.key);
+        EXPECT_EQ(hunt().tom.direction, c.direction);
+        EXPECT_TRUE(hunt().tom.InMotion);
+        EXPECT_EQ(mageImage(), c.frame1);
+        waitMs(250);
+        EXPECT_NEAR(mageX(), 640 + c.dx / 2, 3);  // a straight, even glide
+        EXPECT_NEAR(mageY(), 640 + c.dy / 2, 3);
+        waitMs(300);
+        EXPECT_FLOAT_EQ(mageX(), 640 + c.dx);
+        EXPECT_FLOAT_EQ(mageY(), 640 + c.dy);
+        EXPECT_FALSE(hunt().tom.InMotion);
+        EXPECT_EQ(mageImage(), c.frame2);
+        press(c.key);
+        waitMs(550);
+        EXPECT_EQ(mageImage(), c.frame1);
+        EXPECT_FLOAT_EQ(mageX(), 640 + 2 * c.dx);
+        EXPECT_FLOAT_EQ(mageY(), 640 + 2 * c.dy);
+    }
+}
+
+TEST_F(HuntMovement, ABushTurnsHerWithoutMovingAndTheReadoutNamesIt) {
+    enterHunt(layoutWith({{9, 10}}));
+    press("left");
+    EXPECT_FALSE(hunt().tom.InMotion);
+    EXPECT_EQ(hunt().tom.direction, "left");
+    EXPECT_EQ(mageImage(), "img/mageFacingLeftWalk1.png");
+    waitMs(600);
+    EXPECT_FLOAT_EQ(mageX(), 640);
+    EXPECT_EQ(hunt().collisionReadout->text(), "              alpha1collision:true kitchen object:bush");
+}
+
+TEST_F(HuntMovement, SheNeverLeavesTheInnerArea) {
+    enterHunt();
+    key("up", engine::KeyPhase::down);
+    waitMs(6000);  // eight rows up at most
+    key("up", engine::KeyPhase::up);
+    waitMs(600);
+    EXPECT_FLOAT_EQ(mageY(), 2 * 64);
+    EXPECT_FLOAT_EQ(mageX(), 640);
+    EXPECT_EQ(hunt().tom.direction, "up");
+}
+
+struct HoldCase {
+    double speed;
+    double holdMs;
+    int squares;
+};
+class HuntHold : public HuntTest, public ::testing::WithParamInterface<HoldCase> {};
+
+// Held keys ask every frame: one square per step's duration (500 ms x factor).
+TEST_P(HuntHold, AHeldKeyWalksOneSquarePerStep) {
+    enterHunt({}, 100, GetParam().speed);
+    key("right", engine::KeyPhase::down);
+    waitMs(GetParam().holdMs);
+    key("right", engine::KeyPhase::up);
+    waitMs(1000 * GetParam().speed);
+    EXPECT_FLOAT_EQ(mageX(), 640 + 64 * GetParam().squares);
+}
+INSTANTIATE_TEST_SUITE_P(HuntHoldTable, HuntHold,
+                         ::testing::Values(HoldCase{1, 1400, 3}, HoldCase{1, 1600, 4}, HoldCase{2, 1400, 2},
+                                           HoldCase{2, 2100, 3}, HoldCase{2, 3100, 4}));
+
+TEST_F(HuntMovement, HoldingLeftAndUpTogetherMovesHerLeft) {
+    enterHunt();
+    key("left", engine::KeyPhase::down);
+    key("up", engine::KeyPhase::down);
+    waitMs(1300);
+    key("left", engine::KeyPhase::up);
+    key("up", engine::KeyPhase::up);
+    waitMs(600);
+    EXPECT_FLOAT_EQ(mageX(), 640 - 3 * 64);
+    EXPECT_FLOAT_EQ(mageY(), 640);
+    EXPECT_EQ(hunt().tom.direction, "left");
+}
+
+class HuntArrows : public HuntTest, public ::testing::WithParamInterface<double> {};
+
+// A held arrow repeats its request every 600 ms x factor.
+TEST_P(HuntArrows, AHeldArrowWalksOneSquarePerRepeat) {
+    const double f = GetParam();
+    enterHunt({}, 100, f);
+    touchCentre(engine::TouchPhase::began, *hunt().downArrow);
+    EXPECT_TRUE(hunt().tom.InMotion);
+    waitMs(600 * f * 3 - 50);  // the first step at once, then repeats at 600 and 1200
+    touchCentre(engine::TouchPhase::ended, *hunt().downArrow);
+    waitMs(1200 * f);
+    EXPECT_FLOAT_EQ(mageY(), 640 + 3 * 64);
+    EXPECT_FLOAT_EQ(mageX(), 640);
+}
+INSTANTIATE_TEST_SUITE_P(HuntArrowsTable, HuntArrows, ::testing::Values(1.0, 2.0));
+
+TEST_F(HuntMovement, EachArrowStepsItsWay) {
+    struct {
+        engine::Image* quill::Hunt::*arrow;
+        float dx, dy;
+    } arrows[] = {{&quill::Hunt::leftArrow, -64, 0},
+                  {&quill::Hunt::rightArrow, 64, 0},
+                  {&quill::Hunt::upArrow, 0, -64},
+                  {&quill::Hunt::downArrow, 0, 64}};
+    for (auto& a : arrows) {
+        enterHunt();
+        engine::Image& arrow = *(hunt().*a.arrow);
+        touchCentre(engine::TouchPhase::began, arrow);
+        touchCentre(engine::TouchPhase::ended, arrow);
+        waitMs(1500);
+        EXPECT_FLOAT_EQ(mageX(), 640 + a.dx);
+        EXPECT_FLOAT_EQ(mageY(), 640 + a.dy);
+    }
+}
+
+// Ways to stop a held arrow's repeat before its second step.
+enum class Stop { slideOff, secondFinger, mouse, cancelled };
+class HuntArrowStop : public HuntTest, public ::testing::WithParamInterface<std::pair<Stop, bool>> {};
+
+TEST_P(HuntArrowStop, TheRepeatStopsAndDoesNotComeBack) {
+    const auto [how, rightArrow] = GetParam();
+    enterHunt();
+    engine::Image& arrow = rightArrow ? *hunt().rightArrow : *hunt().upArrow;
+    touchCentre(engine::TouchPhase::began, arrow);
+    waitMs(100);
+    const engine::Bounds b = arrow.contentBounds();
+    switch (how) {
+        case Stop::slideOff:
+            touch(engine::TouchPhase::moved, b.right + 10, b.top + 5);
+            touchCentre(engine::TouchPhase::moved, arrow);  // back on it: still stopped
+            break;
+        case Stop::secondFinger: touch(engine::TouchPhase::began, 800, 400, 2); break;
+        case Stop::mouse: eng().input.mouse(800, 400); break;
+        case Stop::cancelled: touchCentre(engine::TouchPhase::cancelled, arrow); break;
+    }
+    waitMs(2000);
+    EXPECT_FLOAT_EQ(mageX(), rightArrow ? 640 + 64 : 640);
+    EXPECT_FLOAT_EQ(mageY(), rightArrow ? 640 : 640 - 64);
+}
+INSTANTIATE_TEST_SUITE_P(HuntArrowStopTable, HuntArrowStop,
+                         ::testing::Values(std::pair{Stop::slideOff, true}, std::pair{Stop::slideOff, false},
+                                           std::pair{Stop::secondFinger, true}, std::pair{Stop::mouse, false},
+                                           std::pair{Stop::cancelled, true}));
+
+TEST_F(HuntMovement, AMouseMoveOverTheHeldArrowKeepsItsRepeat) {
+    enterHunt();
+    touchCentre(engine::TouchPhase::began, *hunt().rightArrow);
+    eng().input.mouse(1500, 800);
+    waitMs(700);
+    EXPECT_TRUE(hunt().moveRepeatTimer.active());
+    touchCentre(engine::TouchPhase::ended, *hunt().rightArrow);
+    EXPECT_FALSE(hunt().moveRepeatTimer.active());
+}
+
+TEST_F(HuntMovement, WhilePausedNeitherKeysNorArrowsNorCreaturesMove) {
+    enterHunt();
+    tapText("[PAUSE]");
+    EXPECT_TRUE(hunt().gamePausedThornhop);
+    ASSERT_NE(findText("[START]"), nullptr);
+    const float creatureX = hunt().enemies[0]->group->x(), creatureY = hunt().enemies[0]->group->y();
+    press("left");
+    touchCentre(engine::TouchPhase::began, *hunt().upArrow);
+    touchCentre(engine::TouchPhase::ended, *hunt().upArrow);
+    waitMs(3000);
+    EXPECT_FLOAT_EQ(mageX(), 640);
+    EXPECT_FLOAT_EQ(mageY(), 640);
+    EXPECT_EQ(hunt().tom.direction, "");
+    EXPECT_EQ(mageImage(), "img/mageFacingForward.png");
+    EXPECT_FLOAT_EQ(hunt().enemies[0]->group->x(), creatureX);
+    EXPECT_FLOAT_EQ(hunt().enemies[0]->group->y(), creatureY);
+    tapText("[START]");
+    EXPECT_FALSE(hunt().gamePausedThornhop);
+    ASSERT_NE(findText("[PAUSE]"), nullptr);
+    press("left");
+    waitMs(600);
+    EXPECT_FLOAT_EQ(mageX(), 640 - 64);
+}
+
+TEST_F(HuntMovement, APauseLetsAGlideUnderWayFinish) {
+    enterHunt();
+    press("down");
+    tapText("[PAUSE]");
+    waitMs(600);
+    EXPECT_FLOAT_EQ(mageY(), 640 + 64);
+}
+
+}  // namespace
+}  // namespace hunttest
