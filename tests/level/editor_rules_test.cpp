@@ -119,6 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
                                "La caravana se ha salido del camino!"}),
     [](const auto& info) { return std::string(info.param.language); });
 
+TEST_F(EditorRules, APlacedBoxActsByItsColourAlone) {
+    enterEditor();
+    pickColor("colorYellow");
+    tapAt(900, 800);  // labelled "unset"
+    placeCaravan(900, 800);
+    tick();
+    waitForPrint();
+    EXPECT_EQ(consoleText(), "Caravan is on-road now.") << "a yellow box is road whatever its label";
+}
+
 TEST_F(EditorRules, ATownOpensTheUnicornStableWithoutTownMusic) {
     enterEditor();
     placeCaravan(600, 300);
