@@ -43,8 +43,8 @@ void BuyStoreItemGeneralScene::shopArive(const std::string& lang) {
     const PurchaseParameters& p = *m_params;
     TextConsole& console = m_game.console;
     console.RESETQUE();
-    for (const std::string& piece : shopAriveText(lang, p.words(lang), wholeNumberText(m_game.store().get("gold").number()),
-                                                  std::to_string(p.itemPrice)))
+    const std::string gold = wholeNumberText(m_game.store().get("gold").number());  // as it stands now
+    for (const std::string& piece : shopAriveText(lang, p.words(lang), gold, std::to_string(p.itemPrice)))
         console.QUESLOWPRINT(piece);
     console.SLOWPRINT(purchasePrintDelayMs, "", guarded([this, lang] { promptItemCountd(lang); }));
     console.enableContinueButton();

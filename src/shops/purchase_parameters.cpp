@@ -17,7 +17,8 @@ PurchaseParameters readPurchaseParameters(const engine::Store& store) {
     const double price = std::trunc(store.get("itemPrice").number());
     PurchaseParameters p;
     p.setVariable = text("setVariable");
-    p.itemPrice = price <= 0 ? 0 : price >= double(largestExactCount) ? largestExactCount : std::uint64_t(price);
+    // !(price > 0) also catches a NaN, which no conversion may be given.
+    p.itemPrice = !(price > 0) ? 0 : price >= double(largestExactCount) ? largestExactCount : std::uint64_t(price);
     p.itemSoldEN = text("itemSoldEN");
     p.itemSoldJP = text("itemSoldJP");
     p.itemSoldES = text("itemSoldES");

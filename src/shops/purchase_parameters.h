@@ -22,8 +22,8 @@ struct PurchaseParameters {
     WareWords words(const std::string& lang) const;
 };
 
-// All ten, as they stand in the store now. A price that is not a whole number
-// of at least 0 reads as its whole part, below 0 as 0.
+// All ten, as they stand in the store now. A price reads as its whole part;
+// one below 0 (or not a number) as 0, one above 2^53 as 2^53.
 PurchaseParameters readPurchaseParameters(const engine::Store& store);
 // Stores all ten.
 void storePurchaseParameters(engine::Store& store, const PurchaseParameters& p);

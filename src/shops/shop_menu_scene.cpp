@@ -41,6 +41,7 @@ void ShopMenuScene::gotoUnicornStableGeneral() {
 void ShopMenuScene::returnToMainGameScreen() { m_game.engine.scenes.gotoScene("mainGameScreen"); }
 
 void ShopMenuScene::visitChurch() {
+    if (!m_churchLabel) return;  // only a shown menu has a church to visit
     m_churchLabel->setText(churchMessage(m_game.store().get("language").text()));
     m_churchLabel->setColor(churchGreen);
     visitChurchOn(m_game.store());

@@ -20,6 +20,7 @@ public:
     explicit ShopMenuScene(GameContext& game) : m_game(game) {}
 
     void onShowDid() override;
+    void onDestroy() override { m_churchLabel = nullptr; }
 
     // The tap actions under their given names.
     void gotoPurchaseFood();
