@@ -1,8 +1,9 @@
 #pragma once
 // The level editor's box tools that the journey carries: five colour swatches
-// (32 x 32 at y = 100) and tap-to-place on the map. A placed box takes the label
-// "unset" (the journey never shows the label control), is as invisible as every
-// journey box, and acts in the terrain scan until the journey is left.
+// (32 x 32 at y = 100) and tap-to-place on the map. A placed box takes the current
+// label: always "unset" in the journey, which never shows the label control; the
+// editor sets it from its label input. It is drawn at the scene's box opacity and
+// acts in the terrain scan until the scene is left.
 #include <string>
 
 #include "engine.h"

@@ -20,7 +20,7 @@
 
 namespace quill {
 
-inline const std::string journeySceneName = "mainGameScreen";
+inline const std::string journeySceneName = "mainGameScreen";  // JourneyVariant{}.sceneName
 inline constexpr double quickMessageDelayMs = 50;
 inline constexpr double gameLoopPeriodMs = 1000;
 inline constexpr double dayPeriodMs = 60000;

@@ -3,7 +3,7 @@
 namespace quill {
 
 namespace {
-void onTapDo(engine::DisplayObject& control, std::function<void()> action) {
+void whenTapped(engine::DisplayObject& control, std::function<void()> action) {
     control.onTap([action = std::move(action)](const engine::TapEvent&) {
         action();
         return true;
@@ -36,9 +36,9 @@ void addLevelEditorTools(Journey& j) {
     j.boxTools.setNewBoxLabel("unset");
     c.setLabelControl =
         j.engine.stage.newText(*j.layers.labels, "[Set Label]", 500, 50, engine::TextStyle{engine::systemFont, 20});
-    onTapDo(*c.setLabelControl, [&j] { onSetLabelTap(j); });
-    onTapDo(*c.saveLabel, [&j] { j.boxes.saveToJson(j.engine.paths.document("level.json")); });
-    onTapDo(*c.loadLabel, [&j] { j.boxes.loadFromJson(j.engine.paths.document("level.json")); });
+    whenTapped(*c.setLabelControl, [&j] { onSetLabelTap(j); });
+    whenTapped(*c.saveLabel, [&j] { j.boxes.saveToJson(j.engine.paths.document("level.json")); });
+    whenTapped(*c.loadLabel, [&j] { j.boxes.loadFromJson(j.engine.paths.document("level.json")); });
 }
 
 void onSetLabelTap(Journey& j) {
