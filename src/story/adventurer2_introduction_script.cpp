@@ -16,7 +16,7 @@ const StoryScript& adventurer2IntroductionScript() {
              "taking with her the enchanted sword^",
              "called the Astral Blade.^"},
             {"^^{adventurer2}は武の都アイアンリーチで育ち、幼い頃から精鋭の騎士となるべく鍛えられた。改",
-             "騎士団が闇の勢力とひそかに通じていることを知った彼女は、魔法の剣「アストラルブレード」を持って逃げ出した。改"},
+             "騎士団が闇の勢力とひそかに通じていると知った彼女は、魔法の剣「アストラルブレード」を持って逃げ出した。改"},
             {"^^{adventurer2} crecio en la ciudad militar^",
              "de Ironreach, preparada desde nina para^",
              "ser una caballera de elite. Cuando^",

@@ -25,7 +25,7 @@ StoryStep adventurer1Says() {
     return {
         {"adventurer1saysEN",
          {"^^{adventurer1} said: \"We will need to go^", "to the stable to get unicorns to pull^", "it.\"^"}},
-        {"adventurer1saysJP", {"改改{adventurer1}「馬車を引くユニコーンを手に入れに、馬小屋へ行かないとね。」と言った。改"}},
+        {"adventurer1saysJP", {"改改{adventurer1}「馬車を引くユニコーンを、馬小屋で手に入れないとね。」と言った。改"}},
         {"adventurer1saysES",
          {"^^{adventurer1} dijo: \"Tendremos que ir al^", "establo por unicornios que la jalen.\"^"}},
     };

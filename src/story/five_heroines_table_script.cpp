@@ -8,7 +8,7 @@ StoryStep theMeeting() {
     return {
         {"ourFiveHeroinesMeetEN",
          {"{MCname} sits down with the four^girls, and they begin to introduce^themselves.^"}},
-        {"ourFiveHeroinesMeetJP", {"{MCname}は四人の少女と同じテーブルに座った。少女たちは自己紹介を始めた。改"}},
+        {"ourFiveHeroinesMeetJP", {"{MCname}は四人の少女のテーブルに座った。少女たちは自己紹介を始めた。改"}},
         {"ourFiveHeroinesMeetES", {"{MCname} se sienta con las cuatro chicas,^y ellas empiezan a presentarse.^"}},
     };
 }
@@ -16,7 +16,7 @@ StoryStep theMeeting() {
 StoryStep theNamings() {
     return {
         {"iEN", {"^^Now, give each of the four girls^her name.^"}},
-        {"introductionsJP", {"改改四人の少女に、それぞれ名前をつけてください。改"}},
+        {"introductionsJP", {"改改四人の少女に名前をつけてください。改"}},
         {"introductionsES", {"^^Ahora, ponle nombre a cada una de las^cuatro chicas.^"}},
     };
 }

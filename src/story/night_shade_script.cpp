@@ -17,7 +17,7 @@ StoryStep theDeal() {
           "wonders... but she accepts the deal.^"}},
         {"nightShadeJP",
          {"フードをかぶった男が顔を寄せてささやいた。改",
-          "「永遠の王冠への地図を持っている。金はいらない。代わりに、お前の母親の形見をもらおう。」改",
+          "「永遠の王冠への地図を持っている。金はいらない。代わりに、母親の形見をもらおう。」改",
           "なぜ彼がそれを知っているのか。{MCname}は不思議に思ったが、取引に応じた。改"}},
         {"nightShadeES",
          {"Un desconocido encapuchado se acerca.^",

@@ -19,7 +19,7 @@ StoryStep backstory() {
         {"welcomeHeroineJP",
          {"{MCname}のストーリー:",
           "改改彼女は「ヴェールの収束」の夜に生まれた。エターニアの双子の月が重なり、大地を銀色の光で包んだ夜だ。改",
-          "その出来事は、救いであれ破滅であれ、世界の運命を形作る者の誕生を告げると言われている。改"}},
+          "その出来事は、救いであれ破滅であれ、世界の運命を形作る者の誕生を告げるという。改"}},
         {"welcomeHeroineES",
          {"La historia de {MCname}:",
           "^^Nacio durante la Convergencia del Velo,^",

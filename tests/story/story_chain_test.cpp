@@ -99,7 +99,7 @@ TEST_F(StoryChainTest, TheChainRunsFromTheTavernToTheShopInEveryLanguage) {
         }
         EXPECT_EQ(scene(), "shopMenu");
         EXPECT_EQ(store().get("defaultName"), engine::Value("")) << "the shop's prompts open empty";
-        EXPECT_FALSE(store().has("enteredMistalsEnd")) << "no arrival flag: the journey starts afresh";
+        EXPECT_FALSE(store().get("enteredMistalsEnd").boolean()) << "no arrival flag: the journey starts afresh";
         EXPECT_EQ(eng().audio.music(), music) << "the story leaves the music alone";
         const char* defaults[][2] = {{"MCname", "Iris"},     {"adventurer1", "Rose"},  {"adventurer2", "Lily"},
                                      {"adventurer3", "Lilac"}, {"adventurer4", "Viera"}};

@@ -105,6 +105,12 @@ protected:
         for (const std::string& r : rows()) out.push_back(trimmed(r));
         return out;
     }
+    // Every row, trimmed and joined: a name that a wrap splits is whole again.
+    std::string joinedRows() {
+        std::string out;
+        for (const std::string& r : trimmedRows()) out += r;
+        return out;
+    }
     // Every row joined by "|", trimmed: what a reader sees, for messages.
     std::string screenText() {
         std::string out;

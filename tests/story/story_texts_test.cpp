@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "console/console_grid.h"
+#include "console/console_layout.h"
+#include "console/text_bytes.h"
 #include "story/name_insertion.h"
 #include "story/story_scripts.h"
 
@@ -101,6 +104,37 @@ TEST(StoryTexts, EachRoutineCarriesItsLanguageEnding) {
             EXPECT_TRUE(endsWith(script.handOver.pick(language.code), language.suffix));
         }
     });
+}
+
+// Japanese rows wrap by themselves; with the default names no row may begin
+// with a closing mark that belongs to the end of the row above.
+TEST(StoryTexts, JapaneseRowsDoNotBeginWithAClosingMark) {
+    const std::string closing[] = {"。", "、", "」", "』", "！", "？"};
+    for (const StoryScript* script : quill::storyChain()) {
+        quill::ConsoleGrid grid;
+        grid.setLayout(quill::consoleLayoutFor("JP"));
+        grid.createRows();
+        grid.CLS();
+        for (std::size_t i = 0; i < script->steps.size(); ++i) {
+            SCOPED_TRACE(script->sceneName + " step " + std::to_string(i + 1));
+            std::string text = quill::replaceStringOfRomajiWithDoubleWidthCHaracters2(withDefaultNames(script->steps[i].jp));
+            // As the slow print takes it: "^" alone, three bytes otherwise; the last one unseen.
+            std::vector<std::string> characters;
+            for (std::size_t at = 0; at < text.size(); at += characters.back().size())
+                characters.push_back(text.substr(at, text[at] == '^' ? 1 : 3));
+            characters.pop_back();
+            for (const std::string& c : characters) {
+                if (c == "^" || c == "改") {
+                    grid.NEWENDLINE();
+                    continue;
+                }
+                const bool wraps = grid.cursorColumn() > 63;
+                for (const std::string& mark : closing)
+                    EXPECT_FALSE(wraps && c == mark) << "after \"" << grid.rows()[std::size_t(grid.cursorRow() - 1)] << "\"";
+                grid.PRINT(c);
+            }
+        }
+    }
 }
 
 TEST(NameInsertion, MarksTakeTheVariablesAndNothingElseChanges) {
