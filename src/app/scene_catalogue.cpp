@@ -10,6 +10,7 @@
 #include "frontend/title_scene.h"
 #include "hunt/thornhop_scene.h"
 #include "journey/journey_scene.h"
+#include "level/level_editor_scene.h"
 #include "landmarks/landmark_scene.h"
 #include "shops/buy_store_item_scene.h"
 #include "shops/item_scene.h"
@@ -33,6 +34,7 @@ void registerScenes(GameContext& game) {
     add<StoryChoiceScene>(game, "sotryOrSkipStory");
     add<GameOverScene>(game, "GameOver");
     add<JourneyScene>(game, "mainGameScreen");
+    add<LevelEditorScene>(game, "levelEditor");
     add<LinuxScreenKeyboardScene>(game, "LinuxScreenKeyboardScene");
     add<NameAdventurerScene>(game, "nameAdventurer");
     add<InputScene>(game, "InputScene");
