@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "journey/journey_fixture.h"
@@ -62,8 +63,8 @@ protected:
 
     quill::Journey& editor() {
         auto* scene = dynamic_cast<quill::LevelEditorScene*>(eng().scenes.find(quill::levelEditorSceneName));
-        EXPECT_NE(scene, nullptr);
-        EXPECT_NE(scene->journey(), nullptr);
+        // Thrown rather than dereferenced: the test fails instead of the whole run.
+        if (!scene || !scene->journey()) throw std::runtime_error("the level editor is not built");
         return *scene->journey();
     }
 
