@@ -103,6 +103,23 @@ TEST_F(HuntEnd, TheEighteenthHitLeavesHerCollapsedThenTheGameIsOver) {
     EXPECT_EQ(store().get("KGofFood").number(), 25);
 }
 
+TEST_F(HuntEnd, AHitThatLosesInTheShotTestStopsHerRequestWhereSheStands) {
+    Layout l;
+    l.bushes = {{9, 10}, {11, 9}};
+    l.creatures = {{11, 10, 3}};
+    enterHunt(l);
+    forceTicks(std::deque<int>(10, 3));  // the ghost keeps bumping into the bush above it
+    press("left");                        // turns her towards the bush on her left
+    press("x");                           // a live shot: creatures ahead of a step now hit her
+    hunt().lifePerecentage = 15;
+    press("right");  // one square on she would touch the ghost: the eighteenth hit
+    EXPECT_TRUE(app.context().gameover);
+    waitMs(600);
+    EXPECT_FLOAT_EQ(mageX(), 640);
+    EXPECT_EQ(hunt().tom.direction, "left");
+    EXPECT_EQ(mageImage(), "img/mageFacingLeftCollapsed.png");
+}
+
 TEST_F(HuntEnd, SheCollapsesTowardsHerFacing) {
     const std::pair<const char*, const char*> cases[] = {{"right", "img/mageFacingRightCollapsed.png"},
                                                          {"up", "img/mageFacingRightCollapsed.png"},

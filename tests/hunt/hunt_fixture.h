@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,8 @@ protected:
 
     quill::Hunt& hunt() {
         auto* scene = dynamic_cast<quill::ThornhopScene*>(eng().scenes.find("thornhop"));
-        EXPECT_TRUE(scene && scene->hunt());
+        // Thrown, not dereferenced: the test fails instead of the whole run.
+        if (!scene || !scene->hunt()) throw std::runtime_error("no hunt on screen (scene " + this->scene() + ")");
         return *scene->hunt();
     }
     float mageX() { return hunt().tom.group->x(); }

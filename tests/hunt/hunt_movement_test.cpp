@@ -212,3 +212,29 @@ TEST_F(HuntMovement, APauseLetsAGlideUnderWayFinish) {
 
 }  // namespace
 }  // namespace hunttest
+
+namespace hunttest {
+namespace {
+
+class HuntCreatureTick : public HuntTest, public ::testing::WithParamInterface<double> {};
+
+// Creatures ask for a step every 600 ms x factor, each glide lasting 500 ms x factor.
+TEST_P(HuntCreatureTick, CreaturesStepOncePerTick) {
+    const double f = GetParam();
+    enterHunt({}, 100, f);
+    forceTicks({2, 2});
+    const float x0 = hunt().enemies[0]->group->x();
+    waitMs(600 * f - 50);
+    EXPECT_FLOAT_EQ(hunt().enemies[0]->group->x(), x0);
+    waitMs(50 + 250 * f);  // half-way through its glide
+    EXPECT_NEAR(hunt().enemies[0]->group->x(), x0 - 32, 8);
+    EXPECT_EQ(hunt().enemies[0]->direction, "left");
+    EXPECT_TRUE(hunt().enemies[0]->facings[2]->visible());
+    EXPECT_FALSE(hunt().enemies[0]->facings[3]->visible());
+    waitMs(850 * f + 50);  // past the end of the second tick's glide
+    EXPECT_FLOAT_EQ(hunt().enemies[0]->group->x(), x0 - 128);
+}
+INSTANTIATE_TEST_SUITE_P(HuntCreatureTickTable, HuntCreatureTick, ::testing::Values(1.0, 2.0));
+
+}  // namespace
+}  // namespace hunttest
