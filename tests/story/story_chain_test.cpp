@@ -12,6 +12,7 @@ struct ChainScene {
     const char* scene;
     const char* picture;
     float width;
+    double delayMs;                  // per character
     std::vector<std::string> steps;  // routine names without their language ending
     const char* handOver;            // "...ForName" gets the ending, a fade's name does not
     const char* namedVariable;       // the naming after it, or nullptr
@@ -20,23 +21,23 @@ struct ChainScene {
 
 const std::vector<ChainScene>& chain() {
     static const std::vector<ChainScene> c = {
-        {"tavern", "backgrounds/Tavern-of-a-Thousand-Tales.png", 1400, {"prologue", "monogatari1", "monogatari2"},
+        {"tavern", "backgrounds/Tavern-of-a-Thousand-Tales.png", 1400, 50, {"prologue", "monogatari1", "monogatari2"},
          "promtForName", "MCname", "Your name is "},
-        {"ourHeroine", "backgrounds/you.png", 1000, {"welcomeHeroine", "storyContinues"}, "gotoNightshadeScreen",
+        {"ourHeroine", "backgrounds/you.png", 1000, 100, {"welcomeHeroine", "storyContinues"}, "gotoNightshadeScreen",
          nullptr, nullptr},
-        {"nightShade", "backgrounds/nighhtshade.png", 1000, {"nightShade", "spotsTableWithFourHeroines"},
+        {"nightShade", "backgrounds/nighhtshade.png", 1000, 100, {"nightShade", "spotsTableWithFourHeroines"},
          "gotoFiveHeroinsTable", nullptr, nullptr},
-        {"fiveHeroinesTable", "backgrounds/fiveHeroinesAtTable.png", 1000, {"ourFiveHeroinesMeet", "introductions"},
+        {"fiveHeroinesTable", "backgrounds/fiveHeroinesAtTable.png", 1000, 50, {"ourFiveHeroinesMeet", "introductions"},
          "promptForName", "adventurer1", "Adventurer 1's name is "},
-        {"Adventurer1introduction", "backgrounds/adventurer1.png", 1000, {"welcomeHeroine"}, "promptForName",
+        {"Adventurer1introduction", "backgrounds/adventurer1.png", 1000, 100, {"welcomeHeroine"}, "promptForName",
          "adventurer2", "Adventurer 2's name is "},
-        {"Adventurer2introduction", "backgrounds/adventurer2.png", 1000, {"welcomeHeroine"}, "promptForName",
+        {"Adventurer2introduction", "backgrounds/adventurer2.png", 1000, 100, {"welcomeHeroine"}, "promptForName",
          "adventurer3", "Adventurer 3's name is "},
-        {"Adventurer3introduction", "backgrounds/adventurer3.png", 1000, {"welcomeHeroine"}, "promptForName",
+        {"Adventurer3introduction", "backgrounds/adventurer3.png", 1000, 100, {"welcomeHeroine"}, "promptForName",
          "adventurer4", "Adventurer 4's name is "},
-        {"Adventurer4introduction", "backgrounds/adventurer4.png", 1000, {"welcomeHeroine"},
+        {"Adventurer4introduction", "backgrounds/adventurer4.png", 1000, 100, {"welcomeHeroine"},
          "gotoFiveHeroinesConversation", nullptr, nullptr},
-        {"fiveHeroinesConversation", "backgrounds/fiveHeroinesAtTable.png", 1000,
+        {"fiveHeroinesConversation", "backgrounds/fiveHeroinesAtTable.png", 1000, 50,
          {"youSay", "adventurer1says", "adventurer2says", "adventurer3says", "adventurer4says", "adventureBegins"},
          "gotoMistralsEnd", nullptr, nullptr},
     };
@@ -149,14 +150,10 @@ TEST_F(StoryChainTest, EachSceneWritesAtItsOwnPacePerCharacter) {
     for (const ChainScene& s : chain()) {
         SCOPED_TRACE(s.scene);
         enter("English", s.scene);
-        const double perCharacterMs = (std::string(s.scene) == "tavern" || std::string(s.scene) == "fiveHeroinesTable" ||
-                                       std::string(s.scene) == "fiveHeroinesConversation")
-                                          ? 50
-                                          : 100;
         const std::size_t before = console().slowPrint().textBeingPrinted().size();
         waitMs(1000);
         const std::size_t taken = before - console().slowPrint().textBeingPrinted().size();
-        EXPECT_NEAR(double(taken), 1000 / perCharacterMs, 1);
+        EXPECT_NEAR(double(taken), 1000 / s.delayMs, 1);
     }
 }
 
