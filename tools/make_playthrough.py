@@ -7,7 +7,9 @@
 The generator drives the real game through its headless driver, line by line,
 the way a player would: it steers with touches on the arc (the arc's x is the
 heading in degrees), sets the pace with the arrow buttons, rests at pace 0 when
-the unicorns tire and answers every message with Continue. It reads the road
+the unicorns tire, answers every message with Continue, and at the towns uses
+the shop menu: food through the purchase scene, the keyboard scene and the
+alert box at Elven Town 1, then "Leave Town" at every town. It reads the road
 (the red boxes of assets/level.json in list order) and the footpath to Sunward
 Cape (assets-src/map/map.json) and steers along them by pure pursuit.
 
@@ -388,6 +390,96 @@ def visit_landmark(rec, flag):
     rec.act("scene", {"scene": "mainGameScreen"})
 
 
+def food_label(food):
+    return "Purchase Food Item count %d KG,Price:%dg" % (food, FOOD_PRICE)
+
+
+def picture(shown, buttons):
+    """What an `objects` check holds of the objects shown: kind, text or image, and
+    with buttons whether each text takes a tap (positions are the layout's business)."""
+    out = []
+    for o in shown:
+        keep = {k: o[k] for k in ("type", "text", "image") if k in o}
+        if buttons and o["type"] == "text":
+            keep["tappable"] = o["tappable"]
+        out.append(keep)
+    return out
+
+
+def check_shop_menu(rec, gold, food):
+    """The shop menu as it stands: its texts and pictures, with the purse and the food store."""
+    rec.act("scene", {"scene": "shopMenu"})
+    shown = rec.query("objects")["objects"]
+    texts = [o["text"] for o in shown if o["type"] == "text"]
+    for want in ("Gold %dgrams" % gold, food_label(food), "Leave Town"):
+        if want not in texts:
+            raise GameError("the shop menu lacks %r: %s" % (want, texts))
+    rec.act("objects", {"objects": picture(shown, True)})
+
+
+def buy_food(rec, food, gold):
+    """Food through the purchase scene: its arrival text, the count typed, "✔" in the alert box."""
+    rec.comment("\"Purchase Food\": the item scene sets the parameters and passes on to the purchase\n"
+                "scene, whose arrival text tells the purse and the price.")
+    rec.act("tap " + food_label(food))
+    rec.act("frames 2")
+    rec.act("scene", {"scene": "buyStoreItemGeneral"})
+    rec.act("get setVariable", {"value": "KGofFood"})
+    rec.act("get itemPrice", {"value": FOOD_PRICE})
+    text = await_message(rec)
+    for want in ("You have:%d grams of gold:" % gold, "costs %d grams of gold" % FOOD_PRICE):
+        if want not in text:
+            raise GameError("the purchase scene did not tell %r: %r" % (want, text))
+    rows = rec.query("console")["rows"]
+    rec.act("console", {"continueVisible": True, "printing": False, "rows": rows})
+    rec.comment("Continue asks for the count on the keyboard scene: %d kg, then Enter." % FOOD_BOUGHT)
+    rec.act("tap [Continue...]")
+    rec.act("frames 1")
+    rec.act("scene", {"scene": "LinuxScreenKeyboardScene"})
+    rec.act("get inputBoxPrompt", {"value": "How many KG of food do you want to buy?:"})
+    rec.act("type %d" % FOOD_BOUGHT)
+    rec.act("key enter")
+    rec.act("frames 2")
+    rec.act("scene", {"scene": "buyStoreItemGeneral"})
+    question = "You want to buy:%d, KG of food right?" % FOOD_BOUGHT
+    shown = rec.query("objects")["objects"]
+    texts = [o.get("text") for o in shown if o["type"] == "text"]
+    if texts[-3:] != [question, "✔", "✘"]:
+        raise GameError("no alert box asking %r on top: %s" % (question, texts))
+    rec.comment("The alert box on top asks \"%s\"; \"✔\" pays and fades back to the shop menu."
+                % question)
+    rec.act("objects", {"objects": picture(shown, False)})
+    rec.act("tap ✔")
+    rec.act("get KGofFood", {"value": food + FOOD_BOUGHT})
+    rec.act("get gold", {"value": gold - FOOD_BOUGHT * FOOD_PRICE})
+    rec.act("get inputBuffer", {"value": "input unset"})
+    rec.act("wait 450")
+    rec.comment("The menu is built again with the new purse and store.")
+    check_shop_menu(rec, gold - FOOD_BOUGHT * FOOD_PRICE, food + FOOD_BOUGHT)
+    return FOOD_BOUGHT
+
+
+def visit_town(rec, flag, buy):
+    """The shop menu to the town music; food bought if buy; "Leave Town". Returns the kg bought."""
+    rec.comment("The shop menu of %s to the town music%s." % (
+        PLACE_NAMES[flag], ": buy %d kg of food, then leave" % FOOD_BOUGHT if buy else "; leave at once"))
+    rec.act("frames 1")
+    food = rec.query("get KGofFood")["value"]
+    gold = rec.query("get gold")["value"]
+    check_shop_menu(rec, gold, food)
+    rec.act("audio", {"music": "audio/town.mp3"})
+    rec.act("get KGofFood", {"value": food})
+    rec.act("get gold", {"value": gold})
+    bought = buy_food(rec, food, gold) if buy else 0
+    rec.comment("\"Leave Town\" goes back to the journey.")
+    rec.act("tap Leave Town")
+    rec.act("frames 2")
+    rec.act("scene", {"scene": "mainGameScreen"})
+    rec.act("get KGofFood", {"value": food + bought})
+    rec.act("get gold", {"value": gold - bought * FOOD_PRICE})
+    return bought
+
+
 def back_on_road(rec, flag, named, days):
     ex, ey = named[EXITS[flag]]
     rec.comment("Back on the road at %s, standing at pace 0." % EXITS[flag])
@@ -430,34 +522,11 @@ def play(rec, player, legs, named, buy_at):
         player.log.append(("arrive", flag, days))
         if flag in ("enteredMainGameEnding", "enteredAlternateGameEnding"):
             return days, bought
-        if flag not in TOWNS:
+        if flag in TOWNS:
+            bought += visit_town(rec, flag, flag == buy_at)
+        else:
             visit_landmark(rec, flag)
-            back_on_road(rec, flag, named, days)
-            path = legs(flag)
-            continue
-        scene = "shopMenu" if flag in TOWNS else "showLandmark"
-        rec.comment("No \"%s\" scene yet: come back as its %s will."
-                    % (scene, "\"Leave Town\"" if flag in TOWNS else "Continue"))
-        if flag == buy_at:
-            food = rec.query("get KGofFood")["value"]
-            gold = rec.query("get gold")["value"]
-            rec.comment("Standing in for the shop: buy %d kg of food at %d g a kilogram."
-                        % (FOOD_BOUGHT, FOOD_PRICE))
-            rec.act("get KGofFood", {"value": food})
-            rec.act("get gold", {"value": gold})
-            rec.act("set KGofFood %d" % (food + FOOD_BOUGHT))
-            rec.act("set gold %d" % (gold - FOOD_BOUGHT * FOOD_PRICE))
-            bought += FOOD_BOUGHT
-        rec.act("goto mainGameScreen", {"scene": "mainGameScreen"})
-        rec.act("frames 2")
-        ex, ey = named[EXITS[flag]]
-        rec.comment("Back on the road at %s, standing at pace 0." % EXITS[flag])
-        st = rec.query("state")
-        if abs(st["x"] - ex) > 0.01 or abs(st["y"] - ey) > 0.01:
-            raise GameError("not put back on %s: %s" % (EXITS[flag], st))
-        # The display holds single floats: the box centre as the caravan has it.
-        rec.act("state", {"pace": 0, "gamePaused": False, "days": days, "x": st["x"], "y": st["y"]})
-        rec.act("get " + flag, {"value": False})
+        back_on_road(rec, flag, named, days)
         path = legs(flag)
 
 
@@ -491,7 +560,9 @@ HEADER = """# Generated by tools/make_playthrough.py from the shipped map; edit 
 # the arrow buttons, and the unicorns rest at pace 0 when they tire. Every
 # event draw is forced to "nothing happens" (`rng %d ...`, the draw is 1 to
 # 10000 and only 1 to 209 acts), and each ford's spell draw to "works" (1 of 1
-# to 100), so the run is the same whatever the seed.
+# to 100), so the run is the same whatever the seed. Every town is the shop
+# menu: %d kg of food bought at Elven Town 1 through the purchase scene, the
+# keyboard scene and the alert box, and "Leave Town" back to the town's exit.
 # Measured: %s.
 """
 
@@ -530,7 +601,7 @@ def main_ending(binary, pace, dry):
     for e in player.log:
         print("  ", *e)
     body = rec.text()
-    head = HEADER % ("From the menu along the red road to The Valley of Eternity.", NO_EVENT, text)
+    head = HEADER % ("From the menu along the red road to The Valley of Eternity.", NO_EVENT, FOOD_BOUGHT, text)
     write("playthrough_main_ending.txt", head + "\n" + body, dry)
     if not 9 <= days <= 13:
         print("BALANCE OFF: %d days to the main ending, not 9 to 13" % days, file=sys.stderr)
@@ -564,7 +635,7 @@ def alternate_ending(binary, pace, dry):
     for e in player.log:
         print("  ", *e)
     head = HEADER % ("From the menu past Maelstrom Peak and Elven Town 1, then along the footpath to Sunward Cape.",
-                     NO_EVENT, text)
+                     NO_EVENT, FOOD_BOUGHT, text)
     write("playthrough_alternate_ending.txt", head + "\n" + rec.text(), dry)
     return True
 
