@@ -78,6 +78,42 @@ wait 300
 screenshot $out/name-confirmation.png
 tap ✔
 wait 600
+set language "English"
+goto tavern
+wait 4000
+screenshot $out/story-tavern.png
+set language "Japanese"
+goto ourHeroine
+wait 4000
+screenshot $out/story-our-heroine-japanese.png
+set language "English"
+goto shopMenu
+wait 300
+screenshot $out/shop-menu.png
+tap Purchase Food Item count 25 KG,Price:10g
+wait 3000
+screenshot $out/shop-purchase-food.png
+set backgroundImage "backgrounds/Maelstrom-Peak.png"
+goto showLandmark
+wait 6000
+screenshot $out/landmark-maelstrom-peak.png
+set backgroundImage "backgrounds/Angry-Goblin2.png"
+goto showLandmark
+wait 6000
+screenshot $out/landmark-goblin-battle.png
+set backgroundImage "backgrounds/crown-of-eternity.png"
+goto showLandmark
+wait 12000
+screenshot $out/ending-crown-of-eternity.png
+goto levelEditor
+wait 300
+screenshot $out/level-editor.png
+goto mainGameScreen
+wait 300
+set numberOfPowerUps 5
+goto thornhop
+wait 1500
+screenshot $out/hunt-board.png
 goto GameOver
 screenshot $out/game-over.png
 quit
