@@ -70,13 +70,13 @@ class Level:
     def road_point(self, s):
         return geo.point_at(self.road, self.road_acc, s)
 
-    def arc_of(self, spec):
+    def arc_of(self, where):
         """Arc length of a place given by `arc` (units from Mistral's End) or by
         `at` (a point projected onto the road). Where the road doubles back on
         itself an arc is unambiguous; a point takes the nearest stretch."""
-        if "arc" in spec:
-            return min(float(spec["arc"]), self.road_length)
-        return geo.project(self.road, self.road_acc, tuple(spec["at"]))
+        if "arc" in where:
+            return min(float(where["arc"]), self.road_length)
+        return geo.project(self.road, self.road_acc, tuple(where["at"]))
 
     def cliff_arc(self, end):
         return float(end) if isinstance(end, (int, float)) else geo.project(self.road, self.road_acc, tuple(end))
