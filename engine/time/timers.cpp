@@ -43,16 +43,11 @@ void Timers::update() {
                                            (it->due == next->due && it->order < next->order)))
                 next = it;
         if (next == m_entries.end()) return;
+        // Copy the callback out: it may add timers, which can move the entries.
         std::function<void()> fn = next->fn;
-        std::shared_ptr<bool> cancelled = next->cancelled;
-        LifetimeToken owner = next->owner;
-        if (next->period > 0) {
-            next->due += next->period;
-        } else {
-            *next->cancelled = true;
-        }
-        if (!owner.expired()) fn();
-        (void)cancelled;
+        if (next->period > 0) next->due += next->period;
+        else *next->cancelled = true;
+        fn();
     }
 }
 

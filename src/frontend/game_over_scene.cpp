@@ -19,11 +19,7 @@ void GameOverScene::ok() {
         case engine::Platform::browser:
             system.openUrl(m_game.settings.makerWebPage);
             break;
-        case engine::Platform::linux_:
-            system.requestQuit();
-            // The process itself ends shortly after, with status 0.
-            m_game.engine.timers.after(150, [&system] { system.exitProcess(0); }, viewLifetime());
-            break;
+        case engine::Platform::linux_:  // the run then ends with status 0, as a process exit would
         case engine::Platform::android:
         case engine::Platform::windows:
         case engine::Platform::macos:

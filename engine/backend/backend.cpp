@@ -1,2 +1,0 @@
-// Anchors the backend interface in the backend library.
-#include "backend/backend.h"
