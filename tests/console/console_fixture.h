@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/game_context.h"
-#include "console/fake_backend.h"
+#include "engine/fake_graphics.h"
 #include "console/text_console.h"
 
 namespace consoletest {
@@ -51,7 +51,7 @@ protected:
 
     const std::string& row(int i) const { return console.grid().rows().at(std::size_t(i - 1)); }
 
-    FakeBackend backend;
+    enginetest::FakeBackend backend;
     engine::Engine engine{backend, engine::Paths("resources", "documents")};
     quill::TextConsole console{engine};
     quill::GameContext context{engine, console, quill::GameSettings{}};

@@ -230,7 +230,7 @@ TEST_F(ConsoleFixture, FastMessageContinueWithoutTheJourneyResumesNothing) {
 }
 
 TEST(TextConsoleLifetime, DestroyedConsoleRunsNoTimerOrTap) {
-    consoletest::FakeBackend backend;
+    enginetest::FakeBackend backend;
     engine::Engine engine{backend, engine::Paths("resources", "documents")};
     engine.log.setEcho(false);
     engine::Group& view = *engine.stage.newGroup(engine.stage.sceneLayer());
