@@ -25,26 +25,11 @@ TEST_F(JourneyEvents, ACurseMarksTheDrawnHeroineOnceAndSaysSo) {
     EXPECT_NE(findText("[Unpause]"), nullptr);
 }
 
-struct RobberyCase {
-    int kind;
-    const char* key;
-    double held;
-    int drawn;
-    const char* message;
-};
-
 class JourneyRobberies : public JourneyTest, public ::testing::WithParamInterface<RobberyCase> {};
 
 TEST_P(JourneyRobberies, ARobberyTakesTheDrawnAmountOfTheDrawnKind) {
-    const RobberyCase c = GetParam();
     enterJourney();
-    placeCaravan(1500, 900);
-    store().set(c.key, c.held);
-    force({60, c.kind, c.drawn});
-    waitMs(1000);
-    EXPECT_EQ(number(c.key), c.held - c.drawn);
-    waitForPrint();
-    EXPECT_EQ(consoleText(), c.message);
+    expectRobbery(GetParam(), 1500, 900);
 }
 
 INSTANTIATE_TEST_SUITE_P(

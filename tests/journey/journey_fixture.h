@@ -17,6 +17,16 @@
 
 namespace journeytest {
 
+// One robbery: the kind drawn (1 to 4), the variable robbed, what it held, the
+// amount drawn, and the message shown.
+struct RobberyCase {
+    int kind;
+    const char* key;
+    double held;
+    int drawn;
+    const char* message;
+};
+
 inline std::filesystem::path fixturesDir() {
     return std::filesystem::path(QUILLMARSH_SCENARIOS_DIR).parent_path() / "journey" / "fixtures";
 }
@@ -119,6 +129,17 @@ protected:
     // Waits until the slow print has ended (at most 60 s of game time).
     void waitForPrint() {
         for (int i = 0; i < 3600 && app.console().charTimerRunning(); ++i) frames(1);
+    }
+
+    // A tick off the road at (x, y) whose draws make the robbery `c`.
+    void expectRobbery(const RobberyCase& c, double x, double y) {
+        placeCaravan(x, y);
+        store().set(c.key, c.held);
+        force({60, c.kind, c.drawn});
+        waitMs(1000);
+        EXPECT_EQ(number(c.key), c.held - c.drawn);
+        waitForPrint();
+        EXPECT_EQ(consoleText(), c.message);
     }
 
     engine::RecordPtr heroine(int i) { return quill::heroine(store(), i); }

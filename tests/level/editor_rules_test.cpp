@@ -31,26 +31,13 @@ TEST_F(EditorRules, TheSlowSettingScalesNoDuration) {
     EXPECT_EQ(editor().days, days + 1) << "a day every 60 s";
 }
 
-struct RobberyCase {
-    int kind;
-    const char* key;
-    double held;
-    int drawn;
-    const char* message;
-};
+using journeytest::RobberyCase;
 
 class EditorRobberies : public EditorTest, public ::testing::WithParamInterface<RobberyCase> {};
 
 TEST_P(EditorRobberies, ARobberyCanTakeTheWholeStockOfGoldOrPotions) {
-    const RobberyCase c = GetParam();
     enterEditor();
-    placeCaravan(900, 800);
-    store().set(c.key, c.held);
-    force({60, c.kind, c.drawn});
-    waitMs(1000);
-    EXPECT_EQ(number(c.key), c.held - c.drawn);
-    waitForPrint();
-    EXPECT_EQ(consoleText(), c.message);
+    expectRobbery(GetParam(), 900, 800);
 }
 
 INSTANTIATE_TEST_SUITE_P(
