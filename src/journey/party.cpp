@@ -9,9 +9,7 @@ engine::ListPtr buildParty(const engine::Store& store) {
     engine::ListPtr party = engine::makeList();
     for (int i = 0; i < partySize; ++i) {
         engine::Value name = store.get(nameKeys[i]);
-        // Built in place: moving a temporary Value here trips a false
-        // "maybe uninitialized" warning of GCC 12 at -O2.
-        party->emplace_back(engine::makeRecord({
+        party->push_back(engine::makeRecord({
             {"name", name.isAbsent() ? engine::Value(defaults[i]) : name},
             {"isAlive", true},
             {"HP", 100},

@@ -32,9 +32,8 @@ int stepUnicornStamina(engine::List& unicorns, double pace, double& count, doubl
 
 engine::ListPtr buildUnicornList(int count) {
     engine::ListPtr list = engine::makeList();
-    // Built in place, as in buildParty (a false GCC 12 warning otherwise).
     for (int i = 1; i <= count; ++i)
-        list->emplace_back(engine::makeRecord({{"id", i}, {"hp", fullStamina}, {"alive", true}}));
+        list->push_back(engine::makeRecord({{"id", i}, {"hp", fullStamina}, {"alive", true}}));
     return list;
 }
 
