@@ -9,7 +9,7 @@
 # As a library (from another bash script):
 #   source tools/cross/debian-sources.sh
 #   dir=$(debsrc_fetch libsdl2)            # unpacked tree, Debian's patches applied
-#   ver=$(debsrc_version libsdl2)          # e.g. 2.26.5+dfsg-1
+#   ver=$(debsrc_version libsdl2)          # the version fetched, e.g. 2.26.5+dfsg-1
 #   prefix=$(debsrc_prefix web "$0" libsdl2 zlib ...)
 #       # a prefix directory keyed by the packages' versions and the recipe file's
 #       # contents; build into it only when ! debsrc_prefix_ready "$prefix", then
@@ -58,39 +58,57 @@ debsrc_enable() {
   fi
 }
 
-# The version of source package $1 that the installed binary packages came from;
-# the newest known source version when none of its binaries is installed.
-debsrc_version() {
+# The versions worth trying for source package $1, best first: the one the
+# installed binary packages came from, then every version the mirrors list,
+# newest first (a security update may have replaced the installed one, and a
+# mirror may lack a suite's source files).
+debsrc_candidates() {
   local v
+  debsrc_enable
   v=$(dpkg-query -W -f='${db:Status-Abbrev} ${source:Package} ${source:Version}\n' 2>/dev/null |
       awk -v p="$1" '$1 == "ii" && $2 == p { print $3; exit }')
-  if [[ -z "$v" ]]; then
-    v=$(apt-cache showsrc "$1" 2>/dev/null | awk '/^Version:/ { print $2; exit }')
-  fi
-  [[ -n "$v" ]] || { echo "debian-sources: no version known for source package $1" >&2; return 1; }
-  echo "$v"
+  { [[ -n "$v" ]] && echo "$v"
+    apt-cache showsrc "$1" 2>/dev/null | awk '/^Version:/ { print $2 }' | sort -rV; } | awk '!seen[$0]++'
 }
 
-# Fetches and unpacks source package $1 (at debsrc_version) and prints its tree.
-debsrc_fetch() {
-  local pkg="$1" ver dir work
-  ver=$(debsrc_version "$pkg") || return 1
-  dir="$DEBSRC_CACHE/debian-sources/${pkg}_${ver//:/%}"
-  if [[ -f "$dir/.unpacked" ]]; then echo "$dir/tree"; return; fi
-  debsrc_enable
+debsrc_dir() { echo "$DEBSRC_CACHE/debian-sources/${1}_${2//:/%}"; }
+
+# Downloads and unpacks $1 at version $2 into its cache directory; fails quietly
+# when the mirrors cannot serve it.
+debsrc_unpack() {
+  local dir work
+  dir=$(debsrc_dir "$1" "$2")
+  [[ -f "$dir/.unpacked" ]] && return
   work="$dir.part"
-  rm -rf "$work" && mkdir -p "$work"
-  chmod 755 "$work"   # apt downloads as the _apt user when it can
-  if ! (cd "$work" && apt-get source -qq --download-only "$pkg=$ver" >&2); then
-    debsrc_sudo apt-get update -qq
-    (cd "$work" && apt-get source -qq --download-only "$pkg=$ver" >&2) || return 1
+  rm -rf "$work" && mkdir -p "$work" && chmod 755 "$work"
+  if ! (cd "$work" && apt-get source -qq --download-only "$1=$2" >/dev/null 2>&1); then
+    rm -rf "$work"
+    return 1
   fi
   # apt checked the files against the signed index; dpkg-source applies the
   # Debian patches.
-  (cd "$work" && dpkg-source -x --no-check ./*.dsc tree >&2) || return 1
+  (cd "$work" && dpkg-source -x --no-check ./*.dsc tree >/dev/null) || return 1
   rm -rf "$dir" && mv "$work" "$dir" && touch "$dir/.unpacked"
-  echo "$dir/tree"
 }
+
+# Fetches source package $1 at the best version the mirrors serve (see
+# debsrc_candidates) and prints "VERSION TREE".
+debsrc_fetch_versioned() {
+  local v first=""
+  for v in $(debsrc_candidates "$1"); do
+    [[ -n "$first" ]] || first="$v"
+    if debsrc_unpack "$1" "$v"; then
+      [[ "$v" == "$first" ]] || echo "debian-sources: $1 $first is not served; using $v" >&2
+      echo "$v $(debsrc_dir "$1" "$v")/tree"
+      return
+    fi
+  done
+  echo "debian-sources: cannot fetch source package $1" >&2
+  return 1
+}
+
+debsrc_fetch() { local out; out=$(debsrc_fetch_versioned "$1") && echo "${out#* }"; }
+debsrc_version() { local out; out=$(debsrc_fetch_versioned "$1") && echo "${out%% *}"; }
 
 # A prefix directory for platform $1, keyed by recipe file $2 and the versions
 # of the source packages that follow.
@@ -108,7 +126,6 @@ if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
   set -euo pipefail
   (($#)) || { sed -n '2,/^$/p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
   for pkg in "$@"; do
-    tree=$(debsrc_fetch "$pkg")
-    echo "$pkg $(debsrc_version "$pkg") $tree"
+    echo "$pkg $(debsrc_fetch_versioned "$pkg")"
   done
 fi
