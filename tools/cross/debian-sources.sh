@@ -95,14 +95,21 @@ debsrc_unpack() {
 # debsrc_candidates) and prints "VERSION TREE".
 debsrc_fetch_versioned() {
   local v first=""
+  # The browser and Windows builds may fetch the same package at once; one
+  # lock over the cache keeps them from unpacking into each other's tree.
+  mkdir -p "$DEBSRC_CACHE"
+  exec {DEBSRC_LOCK_FD}>"$DEBSRC_CACHE/.fetch.lock"
+  flock "$DEBSRC_LOCK_FD"
   for v in $(debsrc_candidates "$1"); do
     [[ -n "$first" ]] || first="$v"
     if debsrc_unpack "$1" "$v"; then
       [[ "$v" == "$first" ]] || echo "debian-sources: $1 $first is not served; using $v" >&2
       echo "$v $(debsrc_dir "$1" "$v")/tree"
+      exec {DEBSRC_LOCK_FD}>&-
       return
     fi
   done
+  exec {DEBSRC_LOCK_FD}>&-
   echo "debian-sources: cannot fetch source package $1" >&2
   return 1
 }
