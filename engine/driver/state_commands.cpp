@@ -5,6 +5,7 @@
 #include "core/value_json.h"
 #include "driver/builtin_commands.h"
 #include "driver/command_args.h"
+#include "files/json_file.h"
 
 namespace engine {
 
@@ -33,9 +34,11 @@ void addStoreCommands(Driver& driver, Engine& engine) {
     driver.addCommand("set", [&engine](const Driver::Args& args, const std::string& rest) {
         if (args.size() < 2) throw DriverError{"usage: set KEY JSON"};
         auto [key, text] = splitFirstWord(rest);
-        nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-        if (value.is_discarded()) throw DriverError{"set: not valid JSON: " + text};
-        engine.store.set(key, fromJson(value));
+        // The same limits as every file the game reads: a value nested past them
+        // would overflow the stack in the conversion to store values.
+        JsonRead read = parseJsonText(text);
+        if (!read.json) throw DriverError{"set: " + read.why};
+        engine.store.set(key, fromJson(*read.json));
         return nlohmann::json::object();
     });
 }

@@ -12,22 +12,16 @@ LevelBoxes::LevelBoxes(engine::Engine& engine, engine::Group& group, float opaci
 
 void LevelBoxes::loadFromJson(const std::filesystem::path& file) {
     engine::Log& log = m_engine.log;
-    std::string reason;
-    std::optional<std::string> text = readWholeFile(file, reason);
-    std::optional<nlohmann::json> level;
-    if (text) {
-        level = decodeLevel(*text, reason);
-        // A file that says nothing usable leaves no boxes rather than stale ones.
-        if (!level) removeAll();
-    }
-    if (!level) {
-        log.line("Error loading level: " + reason);
+    const LevelRead read = readLevel(file);
+    // A file that says nothing usable leaves no boxes rather than stale ones.
+    if (read.readable) removeAll();
+    if (!read.level) {
+        log.line("Error loading level: " + read.fault);
         log.line("warning:mistrals end NOT in data");
         return;
     }
-    removeAll();
-    logElements(*level);
-    for (const nlohmann::json& element : *level) {
+    logElements(*read.level);
+    for (const nlohmann::json& element : *read.level) {
         if (element.is_object() && !element.contains("label")) {
             log.line("nil label found in data, skipping");
             continue;

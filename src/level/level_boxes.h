@@ -32,7 +32,8 @@ public:
     LevelBoxes& operator=(const LevelBoxes&) = delete;
 
     // Replaces the boxes by those of `file` (a "level.json"), logging as it reads.
-    // A file that cannot be opened leaves the boxes as they are; a file that is
+    // A file that cannot be read at all (missing, not a regular file, too large)
+    // leaves the boxes as they are; a file that is
     // not an array of box records removes them and yields none. Both log one
     // "Error loading level: " line.
     void loadFromJson(const std::filesystem::path& file);

@@ -3,27 +3,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "core/value_json.h"
+#include "files/json_file.h"
 
 namespace quill {
-
-std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::string& reason) {
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        reason = file.string() + ": " + (errno ? std::strerror(errno) : "cannot be opened");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        reason = file.string() + ": read error";
-        return std::nullopt;
-    }
-    return text.str();
-}
 
 namespace {
 // The fault of one element, or "" when it may be read.
@@ -39,26 +23,24 @@ std::string elementFault(const nlohmann::json& e, std::size_t index) {
 }
 }  // namespace
 
-std::optional<nlohmann::json> decodeLevel(const std::string& text, std::string& fault) {
-    nlohmann::json level;
-    try {
-        level = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        fault = std::string("level.json is not valid JSON: ") + e.what();
-        return std::nullopt;
+LevelRead readLevel(const std::filesystem::path& file) {
+    engine::JsonRead read = engine::readJsonFile(file);
+    const std::string name = file.string() + ": ";
+    switch (read.fault) {
+        case engine::JsonFault::none: break;
+        case engine::JsonFault::missing:
+        case engine::JsonFault::notRegular:
+        case engine::JsonFault::unreadable:
+        case engine::JsonFault::tooLarge: return LevelRead{std::nullopt, false, name + read.why};
+        default: return LevelRead{std::nullopt, true, name + read.why};
     }
-    if (!level.is_array()) {
-        fault = "level.json is not an array of box records";
-        return std::nullopt;
-    }
+    const nlohmann::json& level = *read.json;
+    if (!level.is_array()) return LevelRead{std::nullopt, true, name + "not an array of box records"};
     for (std::size_t i = 0; i < level.size(); ++i) {
         const std::string f = elementFault(level[i], i + 1);
-        if (!f.empty()) {
-            fault = "level.json " + f;
-            return std::nullopt;
-        }
+        if (!f.empty()) return LevelRead{std::nullopt, true, name + f};
     }
-    return level;
+    return LevelRead{std::move(read.json), true, ""};
 }
 
 std::string elementKind(const nlohmann::json& element) {

@@ -13,12 +13,20 @@
 
 namespace quill {
 
-// The whole file, or nothing with the system's reason.
-std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::string& reason);
+// What reading a level file gave: the decoded array, or a one-line fault that
+// names the file. `readable` tells a file whose content was looked at from one
+// that could not be read at all (missing, not a regular file, too large,
+// unreadable): only the latter leaves the boxes on screen as they were.
+struct LevelRead {
+    std::optional<nlohmann::json> level;
+    bool readable = false;
+    std::string fault;
+};
 
-// The decoded array, or nothing with a one-line fault (bad JSON, not an array,
-// a record's label, colour or position of the wrong type).
-std::optional<nlohmann::json> decodeLevel(const std::string& text, std::string& fault);
+// Reads `file` through the engine's safe reader and checks its records (bad
+// JSON, too deep, not an array, a record's label, colour or position of the
+// wrong type).
+LevelRead readLevel(const std::filesystem::path& file);
 
 // The name of an element's kind for the log: object, array, text, number,
 // boolean or null.

@@ -39,6 +39,26 @@ TEST_F(DriverTest, GetSeesChangesMadeThroughAHeldReference) {
     EXPECT_EQ(runOne("get party")["value"], json::object());
 }
 
+TEST_F(DriverTest, SetRefusesTextTheGameWouldRefuseInAFileAndKeepsTheValue) {
+    engine.store.set("party", 7);
+    const std::string deep = std::string(37000, '[') + std::string(37000, ']');
+    struct Case {
+        std::string json, error;
+    } cases[] = {
+        {deep, "set: nested deeper than 64 levels"},
+        {"{\"size\":" + deep + "}", "set: nested deeper than 64 levels"},
+        {"1e309", "set: a number out of range ([json.exception.out_of_range.406] number overflow parsing '1e309')"},
+        {"[1,", "set: not valid JSON ("},
+    };
+    for (const Case& c : cases) {
+        const json answer = runOne("set party " + c.json);
+        EXPECT_EQ(answer["ok"], false);
+        EXPECT_EQ(answer["error"].get<std::string>().rfind(c.error, 0), 0u) << answer.dump().substr(0, 200);
+        EXPECT_EQ(engine.store.get("party").number(), 7);
+    }
+    EXPECT_EQ(runOne("set party " + std::string(64, '[') + std::string(64, ']'))["ok"], true);
+}
+
 TEST_F(DriverTest, WholeNumbersAreWrittenAsIntegers) {
     engine.store.set("n", 3.0);
     engine.store.set("half", 2.5);

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+
+#include <sys/stat.h>
 
 #include "backend/headless_backend.h"
 #include "engine.h"
@@ -68,23 +71,40 @@ TEST_F(LevelBoxesTest, ReadsBoxesInOrderAndLogsEachElement) {
 }
 
 TEST_F(LevelBoxesTest, AFileThatCannotBeReadOrIsNotBoxRecordsGivesOneErrorLine) {
+    // Files that cannot be read at all leave the boxes on screen; files whose
+    // content is unusable leave none.
+    std::filesystem::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero");
+    const std::string deep = std::string(37000, '[') + std::string(37000, ']');
     struct Case {
-        const char* what;
-        const char* text;  // nullptr: no file at all
+        std::string what;
+        std::optional<std::string> text;  // nothing: the file `what` in dir
         bool keepsOldBoxes;
+        std::string why;
     };
-    for (const Case& c : {Case{"missing", nullptr, true}, Case{"truncated", R"([{"label":"a","color":)", false},
-                          Case{"not an array", R"({"label":"a"})", false},
-                          Case{"label of the wrong type", R"([{"label":3,"color":"colorRed","x":1,"y":1}])", false},
-                          Case{"x of the wrong type", R"([{"label":"a","color":"colorRed","x":"1","y":1}])", false},
-                          Case{"binary junk", "\x01\x02\xff", false}}) {
+    const Case cases[] = {
+        {"absent.json", std::nullopt, true, "No such file or directory"},
+        {"folder", std::nullopt, true, "a directory, not a file"},
+        {"fifo", std::nullopt, true, "a FIFO, not a file"},
+        {"zero", std::nullopt, true, "a device, not a file"},
+        {"truncated", R"([{"label":"a","color":)", false, "not valid JSON ("},
+        {"not an array", R"({"label":"a"})", false, "not an array of box records"},
+        {"label of the wrong type", R"([{"label":3,"color":"colorRed","x":1,"y":1}])", false, "item 1: label is not a text"},
+        {"x of the wrong type", R"([{"label":"a","color":"colorRed","x":"1","y":1}])", false, "item 1: x is not a number"},
+        {"binary junk", "\x01\x02\xff", false, "not valid JSON ("},
+        {"deep size", R"([{"label":"a","color":"colorRed","x":1,"y":1,"size":)" + deep + "}]", false,
+         "nested deeper than 64 levels"},
+        {"x too large", R"([{"label":"a","color":"colorRed","x":1e309,"y":1}])", false, "a number out of range ("},
+    };
+    for (const Case& c : cases) {
         boxes.add(BoxRecord{"colorRed", 1, 1, 32, "old"});
         engine.log.takeRecent();
-        const std::filesystem::path file = c.text ? write(c.text) : dir / "absent.json";
+        const std::filesystem::path file = c.text ? write(*c.text) : dir / c.what;
         boxes.loadFromJson(file);
         const std::vector<std::string> log = engine.log.takeRecent();
         ASSERT_EQ(log.size(), 2u) << c.what;
-        EXPECT_EQ(log[0].rfind("Error loading level: ", 0), 0u) << c.what << ": " << log[0];
+        EXPECT_EQ(log[0].rfind("Error loading level: " + file.string() + ": " + c.why, 0), 0u) << c.what << ": " << log[0];
         EXPECT_EQ(log[1], "warning:mistrals end NOT in data") << c.what;
         EXPECT_EQ(boxes.boxes().empty(), !c.keepsOldBoxes) << c.what;
         boxes.removeAll();
