@@ -22,6 +22,7 @@ void Engine::advanceFrame(double ms) {
     frameEvents.dispatch(ms);
     scenes.update();
     ++m_frames;
+    log.flush();  // one write per frame, however many lines it logged
 }
 
 }  // namespace engine
