@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "driver/utf8_sanitize.h"
 
@@ -31,6 +32,24 @@ bool isBlock(const std::string& text, const TextStyle& style) {
 }
 
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// A PNG starts with its signature and then its IHDR chunk, whose first fields
+// are the width and height as big-endian 32-bit words (bytes 16 to 23). Reading
+// them spares decoding the whole image just to lay it out; the renderer decodes
+// it once, when it is first drawn.
+std::optional<Size> pngHeaderSize(const std::string& file) {
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    if (!in) return std::nullopt;
+    unsigned char h[24];
+    const bool whole = SDL_RWread(in, h, 1, sizeof h) == sizeof h;
+    SDL_RWclose(in);
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!whole || std::memcmp(h, signature, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return std::nullopt;
+    auto word = [&](int at) { return (Uint32(h[at]) << 24) | (Uint32(h[at + 1]) << 16) | (Uint32(h[at + 2]) << 8) | h[at + 3]; };
+    const Uint32 w = word(16), hh = word(20);
+    if (w == 0 || hh == 0 || w > 0x7fffffff || hh > 0x7fffffff) return std::nullopt;
+    return Size{float(w), float(hh)};
+}
 
 }  // namespace
 
@@ -69,13 +88,22 @@ TTF_Font* SdlGraphics::font(const TextStyle& style) {
 std::optional<Size> SdlGraphics::imageSize(const std::string& path) {
     auto it = m_imageSizes.find(path);
     if (it != m_imageSizes.end()) return it->second;
-    std::optional<Size> size;
-    if (SDL_Surface* s = IMG_Load(resourcePath(path).string().c_str())) {
-        size = Size{float(s->w), float(s->h)};
-        SDL_FreeSurface(s);
+    const std::string file = resourcePath(path).string();
+    std::optional<Size> size = pngHeaderSize(file);
+    if (!size) {
+        // Not a PNG (or a broken one): only decoding can tell.
+        if (SDL_Surface* s = decodeImage(path)) {
+            size = Size{float(s->w), float(s->h)};
+            SDL_FreeSurface(s);
+        }
     }
     m_imageSizes[path] = size;
     return size;
+}
+
+SDL_Surface* SdlGraphics::decodeImage(const std::string& path) {
+    ++m_imageDecodes;
+    return IMG_Load(resourcePath(path).string().c_str());
 }
 
 SDL_Surface* SdlGraphics::renderText(const std::string& text, const TextStyle& style, Color color) {

@@ -38,6 +38,11 @@ public:
 
     std::filesystem::path resourcePath(const std::string& path) const { return m_resourceDir / path; }
 
+    // The image decoded into a new surface (the caller frees it), or null (SDL
+    // says why). Every decode of the run goes through here and is counted.
+    SDL_Surface* decodeImage(const std::string& path);
+    unsigned long long imageDecodes() const { return m_imageDecodes; }
+
 private:
     // The font of a style at its size, opened on first use; when it cannot be
     // opened the system font stands in (logged once); null if neither opens.
@@ -52,6 +57,7 @@ private:
     std::map<std::pair<std::string, int>, _TTF_Font*> m_fonts;  // null: failed, already logged
     std::map<std::string, std::optional<Size>> m_imageSizes;
     std::map<std::string, Size> m_blockSizes;
+    unsigned long long m_imageDecodes = 0;
 };
 
 }  // namespace engine

@@ -44,8 +44,6 @@ TreeRenderer::~TreeRenderer() {
 void TreeRenderer::dropTextures() {
     // Labels must not free what SDL frees below (or has freed already).
     m_textureLifetime = std::make_unique<Lifetime>();
-    for (auto& [path, t] : m_images)
-        if (t) SDL_DestroyTexture(t);
     m_images.clear();
     for (auto& [cells, t] : m_placeholders) SDL_DestroyTexture(t);
     m_placeholders.clear();
@@ -100,16 +98,19 @@ void TreeRenderer::drawText(const TextLabel& label, const DrawTransform& frame, 
 
 SDL_Texture* TreeRenderer::imageTexture(const std::string& path, bool pixelArt) {
     const std::string key = pixelArt ? path + "\n(nearest)" : path;
-    auto it = m_images.find(key);
-    if (it != m_images.end()) return it->second;
-    SDL_Texture* t = IMG_LoadTexture(m_renderer, m_graphics.resourcePath(path).string().c_str());
+    SDL_Texture* t = nullptr;
+    if (m_images.find(key, t)) return t;
+    if (SDL_Surface* s = m_graphics.decodeImage(path)) {
+        t = SDL_CreateTextureFromSurface(m_renderer, s);
+        SDL_FreeSurface(s);
+    }
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         if (pixelArt) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     } else {
         m_log.line("Image could not be drawn: " + path + " (" + IMG_GetError() + ")");
     }
-    m_images[key] = t;
+    m_images.put(key, t);
     return t;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Draws a display tree with an SDL_Renderer in content coordinates (1724 x 1024),
 // the same code for the window and for offscreen screenshots. Image textures are
-// kept per resource path; a text's texture hangs on the label (renderCache) and is
+// kept per resource path (ImageCache); a text's texture hangs on the label (renderCache) and is
 // rendered again only when the label's content revision changes. Internal to
 // engine/backend.
 #include <map>
@@ -11,6 +11,7 @@
 
 #include "backend/backend_log.h"
 #include "backend/draw_transform.h"
+#include "backend/image_cache.h"
 #include "backend/sdl_graphics.h"
 #include "core/lifetime.h"
 #include "display/group.h"
@@ -54,7 +55,7 @@ private:
     SDL_Renderer* m_renderer;
     SdlGraphics& m_graphics;
     BackendLog& m_log;
-    std::map<std::string, SDL_Texture*> m_images;             // by path (and pixel-art mark); null: not loaded
+    ImageCache m_images;                                         // by path (and pixel-art mark)
     std::map<std::pair<int, int>, SDL_Texture*> m_placeholders;  // by checker cells
     unsigned long long m_textRenders = 0;
     // Labels' text textures check this before freeing theirs: once it ends, the
