@@ -1,6 +1,5 @@
 #include "level/box_record.h"
 
-#include "core/value_json.h"
 
 namespace quill {
 
@@ -18,7 +17,7 @@ engine::Value toValue(const BoxRecord& box) {
     r["color"] = box.color;
     r["x"] = box.x;
     r["y"] = box.y;
-    r["size"] = box.size;
+    if (!box.size.isAbsent()) r["size"] = box.size;  // a record that came without one goes without one
     r["label"] = box.label;
     return engine::makeRecord(std::move(r));
 }
@@ -27,16 +26,6 @@ std::optional<BoxRecord> boxFromValue(const engine::Value& v) {
     const engine::Value color = v.field("color"), label = v.field("label"), x = v.field("x"), y = v.field("y");
     if (!color.isText() || !label.isText() || !x.isNumber() || !y.isNumber()) return std::nullopt;
     return BoxRecord{color.text(), x.number(), y.number(), v.field("size"), label.text()};
-}
-
-nlohmann::json toJson(const BoxRecord& box) {
-    nlohmann::json j;
-    j["color"] = box.color;
-    j["x"] = engine::numberToJson(box.x);
-    j["y"] = engine::numberToJson(box.y);
-    j["size"] = engine::toJson(box.size);
-    j["label"] = box.label;
-    return j;
 }
 
 }  // namespace quill

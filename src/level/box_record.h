@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "core/value.h"
 
 namespace quill {
@@ -31,7 +29,5 @@ engine::Value toValue(const BoxRecord& box);
 // Nothing when the value is not a record with a text label and colour and
 // numeric x and y.
 std::optional<BoxRecord> boxFromValue(const engine::Value& v);
-
-nlohmann::json toJson(const BoxRecord& box);
 
 }  // namespace quill

@@ -22,7 +22,7 @@ void LevelBoxes::loadFromJson(const std::filesystem::path& file) {
     }
     logElements(*read.level);
     for (const nlohmann::json& element : *read.level) {
-        if (element.is_object() && !element.contains("label")) {
+        if (element.is_object() && !hasLabel(element)) {
             log.line("nil label found in data, skipping");
             continue;
         }
@@ -43,9 +43,9 @@ void LevelBoxes::logElements(const nlohmann::json& level) {
         const std::string item = "Item " + std::to_string(i + 1);
         log.line(item + " type: " + elementKind(e));
         if (!e.is_object()) continue;
-        const bool hasLabel = e.contains("label");
-        log.line(item + " label: " + (hasLabel ? e["label"].get<std::string>() : std::string("none")));
-        if (!hasLabel) log.line("nil label found in data, skipping");
+        const bool labelled = hasLabel(e);
+        log.line(item + " label: " + (labelled ? e["label"].get<std::string>() : std::string("none")));
+        if (!labelled) log.line("nil label found in data, skipping");
     }
 }
 

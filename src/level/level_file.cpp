@@ -9,14 +9,16 @@
 
 namespace quill {
 
+bool hasLabel(const nlohmann::json& e) { return e.is_object() && e.contains("label") && !e["label"].is_null(); }
+
 namespace {
 // The fault of one element, or "" when it may be read.
 std::string elementFault(const nlohmann::json& e, std::size_t index) {
     if (!e.is_object()) return "";
     const std::string item = "item " + std::to_string(index) + ": ";
-    if (e.contains("label") && !e["label"].is_string()) return item + "label is not a text";
+    if (hasLabel(e) && !e["label"].is_string()) return item + "label is not a text";
     if (e.contains("color") && !e["color"].is_string()) return item + "color is not a text";
-    if (!e.contains("label") || !e.contains("color") || !boxImageFor(e["color"].get<std::string>())) return "";
+    if (!hasLabel(e) || !e.contains("color") || !boxImageFor(e["color"].get<std::string>())) return "";
     if (!e.contains("x") || !e["x"].is_number()) return item + "x is not a number";
     if (!e.contains("y") || !e["y"].is_number()) return item + "y is not a number";
     return "";
@@ -55,7 +57,7 @@ std::string elementKind(const nlohmann::json& element) {
 }
 
 std::optional<BoxRecord> boxFromElement(const nlohmann::json& e) {
-    if (!e.is_object() || !e.contains("label") || !e.contains("color")) return std::nullopt;
+    if (!hasLabel(e) || !e.contains("color")) return std::nullopt;
     const std::string color = e["color"].get<std::string>();
     if (!boxImageFor(color)) return std::nullopt;
     engine::Value size = e.contains("size") ? engine::fromJson(e["size"]) : engine::Value();

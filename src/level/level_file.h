@@ -28,6 +28,9 @@ struct LevelRead {
 // wrong type).
 LevelRead readLevel(const std::filesystem::path& file);
 
+// Whether an element is an object with a label; a null label is none.
+bool hasLabel(const nlohmann::json& element);
+
 // The name of an element's kind for the log: object, array, text, number,
 // boolean or null.
 std::string elementKind(const nlohmann::json& element);

@@ -111,6 +111,34 @@ TEST_F(LevelBoxesTest, AFileThatCannotBeReadOrIsNotBoxRecordsGivesOneErrorLine) 
     }
 }
 
+TEST_F(LevelBoxesTest, ANullLabelIsNoLabel) {
+    boxes.add(BoxRecord{"colorRed", 1, 1, 32, "old"});
+    engine.log.takeRecent();
+    boxes.loadFromJson(write(R"([{"label":null,"color":"colorRed","x":1,"y":2},
+                                 {"label":"mist_end_exit","color":"colorWhite","x":3,"y":4}])"));
+    EXPECT_EQ(engine.log.takeRecent(),
+              (std::vector<std::string>{"Number of items: 2", "Item 1 type: object", "Item 1 label: none",
+                                        "nil label found in data, skipping", "Item 2 type: object",
+                                        "Item 2 label: mist_end_exit", "nil label found in data, skipping",
+                                        "label:mist_end_exit", "Level loaded successfully.", "mistrals end in data"}));
+    EXPECT_EQ(labels(), std::vector<std::string>{"mist_end_exit"});
+}
+
+TEST_F(LevelBoxesTest, ARecordWithoutASizeIsSavedWithoutOne) {
+    boxes.loadFromJson(write(R"([{"label":"a","color":"colorRed","x":1,"y":2},
+                                 {"label":"b","color":"colorRed","x":1,"y":2,"size":null},
+                                 {"label":"c","color":"colorRed","x":1,"y":2,"size":[7]}])"));
+    boxes.saveToJson(dir / "saved.json");
+    std::ifstream in(dir / "saved.json");
+    const nlohmann::json saved = nlohmann::json::parse(in);
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_FALSE(saved[0].contains("size")) << saved.dump();
+    EXPECT_FALSE(saved[1].contains("size")) << saved.dump();
+    EXPECT_EQ(saved[2]["size"], nlohmann::json::parse("[7]"));
+    // The store's table carries the same records.
+    EXPECT_FALSE(boxes.boxesToTable()->at(0).record()->count("size"));
+}
+
 TEST_F(LevelBoxesTest, AnEmptyArrayRemovesThePreviousBoxes) {
     boxes.add(BoxRecord{"colorRed", 1, 1, 32, "old"});
     boxes.loadFromJson(write("[]"));
