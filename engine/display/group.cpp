@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 namespace engine {
 
@@ -18,8 +19,12 @@ void Group::adopt(std::unique_ptr<DisplayObject> child) {
 }
 
 void Group::remove(DisplayObject* child) {
-    auto it = std::find_if(m_children.begin(), m_children.end(), [&](auto& c) { return c.get() == child; });
-    if (it == m_children.end()) return;
+    // Searched from the top: children are removed topmost first (removeAll, the
+    // boxes of a level), and each of those removals must cost the same whatever
+    // the number of children, or emptying a group grows with its square.
+    auto found = std::find_if(m_children.rbegin(), m_children.rend(), [&](auto& c) { return c.get() == child; });
+    if (found == m_children.rend()) return;
+    auto it = std::prev(found.base());
     // Take it out of the list before destroying it: its destructor may run code
     // that looks at this group's children.
     std::unique_ptr<DisplayObject> doomed = std::move(*it);

@@ -95,6 +95,49 @@ JsonRead readOpenFile(int fd, const JsonLimits& limits, std::string& text) {
     }
 }
 
+// A parse that builds nothing and stops at the first fault: bad text, a number
+// no double holds, or a container nested past the limit. (nlohmann's parser
+// callback also gets the depth, but its DOM builder rescans the enclosing array
+// at the end of every object, which makes a long array of records quadratic.)
+struct ShapeCheck : nlohmann::json_sax<nlohmann::json> {
+    explicit ShapeCheck(int maxDepth) : maxDepth(maxDepth) {}
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool start_object(std::size_t) override { return enter(); }
+    bool start_array(std::size_t) override { return enter(); }
+    bool end_object() override { return leave(); }
+    bool end_array() override { return leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) override {
+        // 406: a number too large for a double, which the library reports as a parse error.
+        const bool range = e.id == 406;
+        fault = range ? JsonFault::outOfRange : JsonFault::notJson;
+        why = std::string(range ? "a number out of range (" : "not valid JSON (") + e.what() + ")";
+        return false;
+    }
+
+    bool enter() {
+        if (++depth <= maxDepth) return true;
+        fault = JsonFault::tooDeep;
+        why = "nested deeper than " + std::to_string(maxDepth) + " levels";
+        return false;
+    }
+    bool leave() {
+        --depth;
+        return true;
+    }
+
+    int maxDepth, depth = 0;
+    JsonFault fault = JsonFault::none;
+    std::string why;
+};
+
 }  // namespace
 
 JsonRead readJsonFile(const std::filesystem::path& file, const JsonLimits& limits) {
@@ -112,29 +155,17 @@ JsonRead readJsonFile(const std::filesystem::path& file, const JsonLimits& limit
 }
 
 JsonRead parseJsonText(const std::string& text, const JsonLimits& limits) {
-    using Event = nlohmann::json::parse_event_t;
     if (text.size() > limits.maxBytes) return refused(JsonFault::tooLarge, tooLargeWhy(limits.maxBytes));
-    // The parser itself does not recurse; the limit is kept while it runs, and a
-    // container past it is dropped at once, so no deep document is ever built.
-    bool tooDeep = false;
-    const int maxDepth = limits.maxDepth;
-    auto keepShallow = [&tooDeep, maxDepth](int depth, Event event, nlohmann::json&) {
-        if ((event == Event::object_start || event == Event::array_start) && depth >= maxDepth) {
-            tooDeep = true;
-            return false;
-        }
-        return true;
-    };
-    nlohmann::json document;
+    // Checked first without building anything, so that no deep document is ever
+    // built for the recursive conversions after the parse.
+    ShapeCheck check(limits.maxDepth);
+    nlohmann::json::sax_parse(text, &check);
+    if (check.fault != JsonFault::none) return refused(check.fault, check.why);
     try {
-        document = nlohmann::json::parse(text, keepShallow);
-    } catch (const nlohmann::json::out_of_range& e) {
-        return refused(JsonFault::outOfRange, std::string("a number out of range (") + e.what() + ")");
-    } catch (const nlohmann::json::exception& e) {
+        return JsonRead{nlohmann::json::parse(text), JsonFault::none, ""};
+    } catch (const nlohmann::json::exception& e) {  // the check above should have caught it
         return refused(JsonFault::notJson, std::string("not valid JSON (") + e.what() + ")");
     }
-    if (tooDeep) return refused(JsonFault::tooDeep, "nested deeper than " + std::to_string(maxDepth) + " levels");
-    return JsonRead{std::move(document), JsonFault::none, ""};
 }
 
 }  // namespace engine

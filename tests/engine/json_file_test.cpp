@@ -107,7 +107,8 @@ TEST_F(JsonFileTest, NestingIsLimitedWhileParsing) {
         {R"({"a":{"b":{"c":{"d":{"e":{}}}}}})", JsonFault::tooDeep},
         {"[1,[2],[3,[4,[5,[]]]]]", JsonFault::none},
         {"[1,[2],[3,[4,[5,[[]]]]]]", JsonFault::tooDeep},  // deep only at the end
-        {"[[[[[[" , JsonFault::notJson},                  // deep and unfinished
+        {"[[[[[", JsonFault::notJson},                    // unfinished
+        {"[[[[[[", JsonFault::tooDeep},                   // deep and unfinished: stops at the depth
     };
     for (const Case& c : cases) {
         const engine::JsonRead read = engine::parseJsonText(c.text, limits);
