@@ -26,6 +26,12 @@ void CaravanView::setRotationOfCaravan(float angle) {
 
 void CaravanView::setArrowRotation(float angle) { m_arrow->setRotation(angle); }
 void CaravanView::updateCaravanCoordinates(float x, float y) { m_group->setPosition(x, y); }
+void CaravanView::standAt(const CaravanPose& pose) {
+    updateCaravanCoordinates(float(pose.x), float(pose.y));
+    setArrowRotation(float(pose.rotation));
+    setRotationOfCaravan(float(pose.rotation));
+}
+
 void CaravanView::setVisible(bool visible) { m_group->setVisible(visible); }
 
 void CaravanView::animateUnicorns(engine::Engine& engine, double pace, double speedFactor,

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine.h"
+#include "journey/caravan_motion.h"
 
 namespace quill {
 
@@ -19,6 +20,8 @@ public:
     void setRotationOfCaravan(float angle);  // the eight frames
     void setArrowRotation(float angle);
     void updateCaravanCoordinates(float x, float y);
+    // The group at the pose's place, the arrow and the frames turned to its heading.
+    void standAt(const CaravanPose& pose);
     void setVisible(bool visible);
 
     // The animation: animateUnicorns runs it at 1000 / pace x speedFactor ms a

@@ -29,13 +29,11 @@ void onDayTimer(Journey& j) {
 void unicornsFaster(Journey& j) {
     j.setPace(j.pace() + paceStep);
     if (j.restingMenu.visible()) j.hideRestingMenu();
-    j.animateUnicorns();
 }
 
 void unicornsSlower(Journey& j) {
     if (j.pace() > 0) j.setPace(j.pace() - paceStep);
     if (j.pace() <= 0) j.showRestingMenu();
-    j.animateUnicorns();
 }
 
 void onJourneyFrame(Journey& j, double nowMs) {

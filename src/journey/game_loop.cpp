@@ -31,9 +31,7 @@ void gameloop(Journey& j) {
     CaravanPose from = j.pose();
     if (std::optional<CaravanPose> stored = j.storedCaravan()) {
         from = *stored;
-        j.caravan.updateCaravanCoordinates(float(from.x), float(from.y));
-        j.caravan.setArrowRotation(float(from.rotation));
-        j.caravan.setRotationOfCaravan(float(from.rotation));
+        j.caravan.standAt(from);
     }
     const CaravanPose moved = moveAlongHeading(from, j.pace());
     j.caravan.updateCaravanCoordinates(float(moved.x), float(moved.y));

@@ -91,7 +91,14 @@ bool Journey::messageWaiting() const {
 
 CaravanPose Journey::pose() const { return {caravan.x(), caravan.y(), caravan.heading()}; }
 
-void Journey::saveCaravan() { storeCaravan(pose()); }
+void Journey::saveCaravan() {
+    CaravanPose p = pose();
+    if (m_placement.active()) {
+        p.x = m_placementTarget.x;
+        p.y = m_placementTarget.y;
+    }
+    storeCaravan(p);
+}
 
 void Journey::storeCaravan(const CaravanPose& p) {
     store.set("caravan", engine::makeRecord({{"x", p.x}, {"y", p.y}, {"rotation", p.rotation}}));
@@ -111,7 +118,10 @@ void Journey::steer(float heading) {
 
 void Journey::placeCaravan(double x, double y, double ms) {
     setGamePausedState(true);
-    engine.tweens.to(caravan.group(), engine::TweenTarget{float(x), float(y), {}}, ms, guarded([this] {
+    m_placement.cancel();  // a load during a glide: the newer placement stands
+    m_placementTarget = {x, y, 0};
+    if (ms <= 0) caravan.updateCaravanCoordinates(float(x), float(y));  // no frame shows it elsewhere
+    m_placement = engine.tweens.to(caravan.group(), engine::TweenTarget{float(x), float(y), {}}, ms, guarded([this] {
         transitionCompleted();
     }));
 }
@@ -120,6 +130,12 @@ void Journey::transitionCompleted() {
     if (!store.get("gameStarted").isTrue()) return;
     setGamePausedState(false);
     saveCaravan();
+}
+
+void Journey::setPace(double p) {
+    if (p == game.pace) return;
+    game.pace = p;
+    animateUnicorns();
 }
 
 void Journey::animateUnicorns() { caravan.animateUnicorns(engine, pace(), speedFactor(), token()); }

@@ -50,15 +50,19 @@ public:
 
     // The caravan.
     CaravanPose pose() const;  // the group's position and the heading arrow's rotation
-    void saveCaravan();
+    void saveCaravan();  // while a placement runs, its destination: where the caravan will stand
     void storeCaravan(const CaravanPose& p);
     std::optional<CaravanPose> storedCaravan() const;
     void steer(float heading);
     // Pauses, then tweens the caravan to (x, y) over ms; transitionCompleted on arrival.
+    // A new placement cancels the one still running (a load during a glide), and
+    // one of 0 ms puts the caravan there at once, so no frame shows it elsewhere.
     void placeCaravan(double x, double y, double ms);
     void transitionCompleted();
     void animateUnicorns();
-    void setPace(double pace) { game.pace = pace; }
+    // Every change of pace, by a button or by a rule, restarts the animation at
+    // the new pace (stopping it at 0).
+    void setPace(double pace);
     double pace() const { return game.pace; }
 
     // Days label, resting menu.
@@ -101,6 +105,8 @@ public:
 private:
     void startQuickMessage(const std::string& text, std::function<void()> next);
     bool m_handedOver = false;
+    engine::Registration m_placement;  // the running placement's tween
+    CaravanPose m_placementTarget;     // its destination (rotation unused)
     engine::Lifetime m_lifetime;  // last: follow-ups and timers stop before the rest goes
 };
 

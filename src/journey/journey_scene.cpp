@@ -91,7 +91,12 @@ void JourneyScene::buildCaravanAndPlaceStart() {
     Journey& j = *m_journey;
     j.caravan.create(m_game.stage(), *j.layers.caravan, float(startHeading));
     if (!m_variant.startEveryEntry) {
-        if (j.store.get("justStartedGame").isTrue()) return;
+        if (j.store.get("justStartedGame").isTrue()) {
+            // Not the run's first journey: until a placement or a tick moves it, the
+            // caravan stands where the store says, so draw it there from the first frame.
+            if (std::optional<CaravanPose> stored = j.storedCaravan()) j.caravan.standAt(*stored);
+            return;
+        }
         j.store.set("justStartedGame", true);
     }
     BoxCentre start{engine::contentCentreX, engine::contentCentreY};

@@ -49,9 +49,7 @@ void restoreAfterVisit(Journey& j, const std::string& exit) {
     j.console.CLS();
     j.console.hideTextArea();
     const CaravanPose stored = j.storedCaravan().value_or(j.pose());
-    j.caravan.updateCaravanCoordinates(float(stored.x), float(stored.y));
-    j.caravan.setArrowRotation(float(stored.rotation));
-    j.caravan.setRotationOfCaravan(float(stored.rotation));
+    j.caravan.standAt(stored);
     CaravanPose target = stored;
     if (exit != "savedPoint") {
         if (std::optional<BoxCentre> box = j.boxes.findBox(exit)) target = {box->x, box->y, stored.rotation};

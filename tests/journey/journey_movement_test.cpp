@@ -135,5 +135,73 @@ TEST_F(JourneyMovement, TheCaravanAnimationRunsAtTheOnePerPaceRate) {
     EXPECT_EQ(journey().caravan.visibleFrame(), 1);
 }
 
+// A rule that stops the caravan stops its animation too: the frame on screen
+// stays, as when the player slows to 0.
+struct StopCase {
+    const char* name;
+    double x, y;        // a box of the fixture level that sets the pace to 0
+    bool continueFirst;  // the rule stops the caravan once its message is closed
+};
+
+class JourneyRuleStops : public JourneyTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(JourneyRuleStops, TheFramesStandStillWhenARuleSetsThePaceToZero) {
+    const StopCase c = GetParam();
+    enterJourney();
+    placeCaravan(1500, 900, 90);
+    faster(4);  // pace 2: a frame every 500 ms
+    ASSERT_TRUE(journey().caravan.animating());
+    if (c.x < 0) {
+        store().set("NumberOfUnicorns", 0);  // the last unicorn gone
+        frames(2);
+    } else {
+        placeCaravan(c.x, c.y);
+        force({5000, 1});  // no event; a river's spell succeeds
+        waitMs(1000);
+        if (c.continueFirst) tapContinue();
+    }
+    EXPECT_EQ(ctx().pace, 0);
+    EXPECT_FALSE(journey().caravan.animating());
+    const int frame = journey().caravan.visibleFrame();
+    waitMs(2000);
+    EXPECT_EQ(journey().caravan.visibleFrame(), frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(JourneyRuleStopTable, JourneyRuleStops,
+                         ::testing::Values(StopCase{"teleporter", 1200, 300, false},
+                                           StopCase{"landmark", 400, 600, false},
+                                           StopCase{"river", 900, 300, false},
+                                           StopCase{"sea", 1100, 300, false},
+                                           StopCase{"treasure", 1300, 300, true},
+                                           StopCase{"noUnicornsLeft", -1, -1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A drag past either edge leaves the whole arc on screen, where a touch reaches
+// it again, and the heading is where the arc stands; every heading stays in reach.
+TEST_F(JourneyMovement, TheArcStaysOnScreenAndReachableWhereverItIsDragged) {
+    enterJourney();
+    engine::Image& arc = *journey().controls.arc;
+    const struct {
+        float dragTo, arcX;
+    } cases[] = {{-200, 80}, {2000, 1644}, {90, 90}, {1644, 1644}, {80, 80}, {500, 500}};
+    for (const auto& c : cases) {
+        const float from = arc.x();
+        eng().input.touch({engine::TouchPhase::began, from, 50, from, 50});
+        eng().input.touch({engine::TouchPhase::moved, c.dragTo, 50, from, 50});
+        eng().input.touch({engine::TouchPhase::ended, c.dragTo, 50, from, 50});
+        EXPECT_FLOAT_EQ(arc.x(), c.arcX) << c.dragTo;
+        EXPECT_FLOAT_EQ(journey().caravan.heading(), c.arcX) << c.dragTo;
+        EXPECT_DOUBLE_EQ(store().get("caravan").field("rotation").number(), c.arcX) << c.dragTo;
+    }
+    // From the left edge, every heading of a full turn is one drag away.
+    for (float heading = 80; heading <= 80 + 360; heading += 45) {
+        const float from = arc.x();
+        eng().input.touch({engine::TouchPhase::began, from, 50, from, 50});
+        eng().input.touch({engine::TouchPhase::moved, heading, 50, from, 50});
+        eng().input.touch({engine::TouchPhase::ended, heading, 50, from, 50});
+        EXPECT_FLOAT_EQ(journey().caravan.heading(), heading);
+    }
+}
+
 }  // namespace
 }  // namespace journeytest
