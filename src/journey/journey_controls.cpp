@@ -1,5 +1,7 @@
 #include "journey/journey_controls.h"
 
+#include <algorithm>
+
 #include "frontend/menu_widgets.h"
 
 namespace quill {
@@ -55,7 +57,7 @@ void JourneyControls::createTop(GameContext& game, const JourneyLayers& layers, 
     arc->onTouch([this, onSteer = std::move(onSteer)](const engine::TouchEvent& e) {
         if (e.phase == engine::TouchPhase::moved) {
             setArcX(e.x);
-            onSteer(e.x);
+            onSteer(arcX());  // the heading is where the arc stands, also at an edge
         }
         return true;
     });
@@ -85,7 +87,11 @@ void JourneyControls::setPauseText(bool paused) {
 }
 
 void JourneyControls::setArcX(float x) {
-    if (arc) arc->setX(x);
+    if (!arc) return;
+    // The whole arc stays on screen, where a touch can reach it again; its
+    // 1564 units of room hold every heading several times over.
+    const float half = arc->width() / 2;
+    arc->setX(std::clamp(x, half, engine::contentWidth - half));
 }
 
 float JourneyControls::arcX() const { return arc ? arc->x() : 750; }

@@ -40,7 +40,7 @@ public:
 
     void showDays(int days, const LanguageTable* translate);
     void setPauseText(bool paused);
-    void setArcX(float x);
+    void setArcX(float x);  // kept within the screen, the whole arc visible
     float arcX() const;
     // Hides every control (hideEverything).
     void hideAll();

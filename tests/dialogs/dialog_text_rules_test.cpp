@@ -53,6 +53,12 @@ TEST(DialogTextRules, EachKeyInTheInputBoxOrder) {
         {"Lily", "-", "Lily-", KeyEffect::edited},
         {"Lily", "_", "Lily_", KeyEffect::edited},
         {"Lily", "7", "Lily7", KeyEffect::edited},
+        {"Lily", "keypad7", "Lily7", KeyEffect::edited},  // the number pad types digits too
+        {"Lily", "keypad0", "Lily0", KeyEffect::edited},
+        {"Lily", "keypad9", "Lily9", KeyEffect::edited},
+        {"Lily", "keypadPeriod", "Lily", KeyEffect::ignored},
+        {"Lily", "keypad", "Lily", KeyEffect::ignored},
+        {"Lily", "keypad10", "Lily", KeyEffect::ignored},
         {"Lily", "", "Lily", KeyEffect::edited},  // only a refresh
     };
     for (const Case& c : cases) {

@@ -76,6 +76,27 @@ TEST_F(JourneyReturn, TheFirstFlagInOrderDecidesAndOnlyItIsCleared) {
     EXPECT_TRUE(store().get("enteredGoblinTown").isTrue());
 }
 
+// An arc stored off screen (by a build that let it be dragged there) comes back
+// on screen; the stored heading stands.
+TEST_F(JourneyReturn, AnArcStoredOffScreenComesBackWhereATouchReachesIt) {
+    const struct {
+        double stored;
+        float arcX;
+    } cases[] = {{-200, 80}, {5000, 1644}};
+    returnWith("enteredElvenTown1");
+    for (const auto& c : cases) {
+        store().set("arc.x", c.stored);
+        store().set("enteredElvenTown1", true);
+        eng().scenes.removeScene("mainGameScreen");
+        eng().scenes.gotoScene("title");
+        frames(1);
+        eng().scenes.gotoScene("mainGameScreen");
+        frames(3);
+        EXPECT_FLOAT_EQ(journey().controls.arcX(), c.arcX) << c.stored;
+        EXPECT_FLOAT_EQ(journey().caravan.heading(), 180) << c.stored;
+    }
+}
+
 TEST_F(JourneyReturn, AMissingExitBoxLeavesTheCaravanWhereItWas) {
     returnWith("enteredMountain1");
     journey().boxes.removeAll();
