@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "journey/save_files.h"
+
 namespace quill {
 
 void storeDefaults(engine::Store& store) {
@@ -22,6 +24,8 @@ void startUp(engine::Engine& engine, std::optional<std::uint32_t> seed) {
     engine.scenes.setRecycleOnChange(true);
     engine.system.hideStatusBar();
     engine.random.seed(seed.value_or(std::uint32_t(std::time(nullptr))));
+    // A save that a crash interrupted is finished or undone before anything reads it.
+    recoverSave(engine.paths.documentsDir(), engine.log);
     engine.scenes.gotoScene("title");
     // The title reads none of these, so storing them after asking for it is safe.
     storeDefaults(engine.store);

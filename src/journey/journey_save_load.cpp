@@ -1,14 +1,15 @@
 #include "journey/journey_save_load.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <sstream>
 #include <utility>
 
 #include "core/value_json.h"
 #include "dialogs/dialogs.h"
 #include "journey/journey.h"
+#include "journey/save_checks.h"
 
 namespace quill {
 
@@ -16,82 +17,10 @@ namespace {
 using nlohmann::json;
 const std::string success = "success", failed = "failed";
 
-// --- What each file must hold. A check answers "" or the fault in words. ---
-
-enum class Kind { number, boolean, text };
-
-bool holds(const json& j, Kind k) {
-    switch (k) {
-        case Kind::number: return j.is_number();
-        case Kind::boolean: return j.is_boolean();
-        case Kind::text: return j.is_string();
-    }
-    return false;
-}
-
-const char* kindName(Kind k) { return k == Kind::number ? "number" : k == Kind::boolean ? "boolean" : "text"; }
-
-std::string checkRecord(const json& j, std::initializer_list<std::pair<const char*, Kind>> fields,
-                        const std::string& what) {
-    if (!j.is_object()) return what + " is not an object";
-    for (const auto& [name, kind] : fields) {
-        auto it = j.find(name);
-        if (it == j.end()) return what + " has no \"" + name + "\"";
-        if (!holds(*it, kind)) return what + ": \"" + name + "\" is not a " + kindName(kind);
-    }
-    return "";
-}
-
-std::string checkCaravan(const json& j) {
-    return checkRecord(j, {{"x", Kind::number}, {"y", Kind::number}, {"rotation", Kind::number}}, "the caravan");
-}
-
-std::string checkCharacters(const json& j) {
-    if (!j.is_array()) return "the party is not a list";
-    if (j.size() != 5) return "the party holds " + std::to_string(j.size()) + " heroines, not 5";
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        std::string fault = checkRecord(j[i],
-                                        {{"name", Kind::text}, {"isAlive", Kind::boolean}, {"HP", Kind::number},
-                                         {"maxHP", Kind::number}, {"MP", Kind::number}, {"maxMP", Kind::number},
-                                         {"isCursed", Kind::boolean}},
-                                        "heroine " + std::to_string(i + 1));
-        if (!fault.empty()) return fault;
-    }
-    return "";
-}
-
-std::string checkNumber(const json& j) { return j.is_number() ? "" : "the value is not a number"; }
-
-std::string checkUnicorns(const json& j) {
-    if (j.is_null()) return "";  // saved before the journey first handed over
-    if (!j.is_array()) return "the unicorns are not a list";
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        std::string fault = checkRecord(j[i], {{"id", Kind::number}, {"hp", Kind::number}, {"alive", Kind::boolean}},
-                                        "unicorn " + std::to_string(i + 1));
-        if (!fault.empty()) return fault;
-    }
-    return "";
-}
-
-std::string checkFor(const std::string& key, const json& j) {
-    if (key == "caravan") return checkCaravan(j);
-    if (key == "characters") return checkCharacters(j);
-    if (key == "unicorns") return checkUnicorns(j);
-    if (key == "gold" || key == "HPpotions" || key == "MPpotions" || key == "KGofFood") return checkNumber(j);
-    return "";
-}
-
-std::string writeFailure(engine::Log& log, const std::string& fileName, const std::string& why) {
-    log.line("Error saving file " + fileName + ": " + why);
-    return failed;
-}
-
-std::string refuse(engine::Log& log, const std::string& fileName, const std::string& why) {
+SaveRead refuse(engine::Log& log, const std::string& fileName, const std::string& why) {
     log.line("Error loading save file " + fileName + ": " + why + "; kept the value as it was");
-    return failed;
+    return {std::nullopt, true};
 }
-
-// --- The journey's side. ---
 
 void ask(Journey& j, SaveLoadAction action, void (*onYes)(Journey&)) {
     j.setGamePausedState(true);
@@ -99,19 +28,6 @@ void ask(Journey& j, SaveLoadAction action, void (*onYes)(Journey&)) {
                              j.guarded([&j] { j.unPauseGame(); }));
 }
 }  // namespace
-
-const std::array<SaveFile, 7>& saveFiles() {
-    static const std::array<SaveFile, 7> files{{
-        {"saveCaravanFile.json", "caravan"},
-        {"saveChacartersFile.json", "characters"},  // the game's own spelling of the file
-        {"saveGoldFile.json", "gold"},
-        {"saveHPpotionsFile.json", "HPpotions"},
-        {"saveMPpotionsFile.json", "MPpotions"},
-        {"saveUnicornsFile.json", "unicorns"},
-        {"saveKGofFoodFile.json", "KGofFood"},
-    }};
-    return files;
-}
 
 std::string saveLoadQuestion(SaveLoadAction action, const std::string& language) {
     static const char* texts[3][3] = {
@@ -127,47 +43,34 @@ std::string saveLoadQuestion(SaveLoadAction action, const std::string& language)
 }
 
 std::string saveData(engine::Engine& engine, const engine::Value& value, const std::string& fileName) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::create_directories(engine.paths.documentsDir(), ec);
-    const fs::path target = engine.paths.document(fileName);
-    fs::path temp = target;
-    temp += ".saving";
     // A name with bytes that are not UTF-8 is written with U+FFFD rather than failing.
     const std::string text = engine::toJson(value).dump(-1, ' ', false, json::error_handler_t::replace);
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return writeFailure(engine.log, fileName, "cannot open " + temp.filename().string());
-    out << text;
-    out.close();
-    if (out.fail()) {
-        fs::remove(temp, ec);
-        return writeFailure(engine.log, fileName, "the write did not complete");
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return writeFailure(engine.log, fileName, ec.message());
-    }
-    return success;
+    return stageSaveFile(engine.paths.documentsDir(), fileName, text, engine.log) ? success : failed;
 }
 
-std::string loadData(engine::Engine& engine, const std::string& varName, const std::string& fileName) {
-    const std::filesystem::path path = engine.paths.document(fileName);
+SaveRead readSaveFile(engine::Engine& engine, const std::string& varName, const std::string& fileName) {
+    namespace fs = std::filesystem;
+    const fs::path path = engine.paths.document(fileName);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return failed;  // no such save: nothing to say
+    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) return {};  // no such save
+    if (!fs::is_regular_file(path, ec)) return refuse(engine.log, fileName, "not a regular file");
     std::ifstream in(path, std::ios::binary);
-    if (!in) return failed;
     std::stringstream text;
-    text << in.rdbuf();
+    if (!(in && text << in.rdbuf())) return refuse(engine.log, fileName, "cannot be read");
     json j;
     try {
         j = json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         return refuse(engine.log, fileName, std::string("not valid JSON (") + e.what() + ")");
     }
-    if (std::string fault = checkFor(varName, j); !fault.empty()) return refuse(engine.log, fileName, fault);
-    if (!j.is_null()) engine.store.set(varName, engine::fromJson(j));
+    if (std::string fault = saveValueFault(varName, j); !fault.empty()) return refuse(engine.log, fileName, fault);
+    return {std::move(j), false};
+}
+
+std::string loadData(engine::Engine& engine, const std::string& varName, const std::string& fileName) {
+    SaveRead read = readSaveFile(engine, varName, fileName);
+    if (!read.value) return failed;
+    if (!read.value->is_null()) engine.store.set(varName, engine::fromJson(*read.value));
     return success;
 }
 
@@ -177,25 +80,34 @@ void onquitButtonTap(Journey& j) { ask(j, SaveLoadAction::quit, quitAffirmative)
 
 void saveAffirmative(Journey& j) {
     j.saveCaravan();
-    const auto& files = saveFiles();
-    if (saveData(j.engine, j.store.get(files[0].key), files[0].fileName) == failed) {
-        j.pauseAndShowQuickMessageFast("Error saving game.");
-        return;
-    }
-    for (std::size_t i = 1; i + 1 < files.size(); ++i) saveData(j.engine, j.store.get(files[i].key), files[i].fileName);
-    // A failed last file shows nothing: the game stays paused until resumed.
-    if (saveData(j.engine, j.store.get(files.back().key), files.back().fileName) == success)
-        j.pauseAndShowQuickMessageFast("Save succesful!");
+    const std::filesystem::path& dir = j.engine.paths.documentsDir();
+    const auto failure = [&j] { j.pauseAndShowQuickMessageFast("Error saving game."); };
+    if (!prepareSave(dir, j.engine.log)) return failure();
+    for (const SaveFile& f : saveFiles())
+        if (saveData(j.engine, j.store.get(f.key), f.fileName) == failed) {
+            discardStagedSave(dir);
+            return failure();
+        }
+    if (!commitSave(dir, j.engine.log)) return failure();
+    j.pauseAndShowQuickMessageFast("Save succesful!");
 }
 
 void loadAffirmative(Journey& j) {
+    const auto failure = [&j] { j.pauseAndShowQuickMessageFast("Error loading game."); };
+    if (!recoverSave(j.engine.paths.documentsDir(), j.engine.log)) return failure();
+    // Every file is read and checked before anything is stored, so a refused
+    // file changes nothing; a missing one other than the caravan's leaves its
+    // variable as it was.
     const auto& files = saveFiles();
-    if (loadData(j.engine, files[0].key, files[0].fileName) == failed) {
-        j.pauseAndShowQuickMessageFast("Error loading game.");
-        return;
+    std::array<SaveRead, 7> reads;
+    bool refused = false;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        reads[i] = readSaveFile(j.engine, files[i].key, files[i].fileName);
+        refused = refused || reads[i].refused;
     }
-    // A missing or refused file leaves its variable as it was.
-    for (std::size_t i = 1; i < files.size(); ++i) loadData(j.engine, files[i].key, files[i].fileName);
+    if (refused || !reads[0].value) return failure();
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (reads[i].value && !reads[i].value->is_null()) j.store.set(files[i].key, engine::fromJson(*reads[i].value));
     const std::optional<CaravanPose> pose = j.storedCaravan();  // checked when read
     j.setGamePausedState(true);
     j.placeCaravan(pose->x, pose->y, 0);  // resumes and stores the pose when it completes

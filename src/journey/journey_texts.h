@@ -12,7 +12,8 @@ inline const std::string& pickText(const std::string& language, const std::strin
     return en;
 }
 
-// Decimal, whole values without a fraction: 1 is "1", 1.5 is "1.5".
+// In full decimals, never with an exponent: 1 is "1", 1.5 is "1.5", 1e15 is
+// "1000000000000000". The journey's texts show their numbers through here.
 std::string formatNumber(double n);
 
 // The layout code of the console for a language: "EN", "JP" or "ES".

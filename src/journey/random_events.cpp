@@ -43,7 +43,7 @@ void wholeStockRobbery(Journey& j) {
     const RobberyKind& kind = robberyKinds()[std::size_t(j.engine.random.random(1, 3) - 1)];
     const double n = j.store.get(kind.key).number();
     if (n <= 0) return;
-    const int k = j.engine.random.random(1, n < 1 ? 1 : int(n));
+    const int k = j.engine.random.random(1, wholeStockCeiling(n));
     j.store.set(kind.key, n - k);
     j.pauseAndShowQuickMessage(robberyMessage(kind, k, j.language()));
 }

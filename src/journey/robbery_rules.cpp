@@ -1,13 +1,22 @@
 #include "journey/robbery_rules.h"
 
 #include <cmath>
+#include <limits>
 
 namespace quill {
 
-int robberyCeiling(double n) {
-    const int m = int(std::floor(n / 4 + 0.5));
-    return m < 1 ? 1 : m;
+namespace {
+// A draw's upper bound: at least 1, at most the largest int a draw takes.
+int drawBound(double most) {
+    if (!(most >= 1)) return 1;
+    if (most >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return int(most);
 }
+}  // namespace
+
+int robberyCeiling(double n) { return drawBound(std::floor(n / 4 + 0.5)); }
+
+int wholeStockCeiling(double n) { return drawBound(std::floor(n)); }
 
 const std::array<RobberyKind, 4>& robberyKinds() {
     static const std::array<RobberyKind, 4> kinds = {{

@@ -7,8 +7,14 @@
 
 namespace quill {
 
-// The most a robbery takes of n (n > 0).
+// The most a robbery takes of n (n > 0). A stock whose share passes the range
+// of a draw (2^31 - 1) gives that largest value: no rule converts a double to
+// an int it does not fit.
 int robberyCeiling(double n);
+
+// The most a robbery of the whole stock takes of n (n > 0): n, at least 1 and
+// at most the largest value of a draw.
+int wholeStockCeiling(double n);
 
 struct RobberyKind {
     const char* key;  // the store key robbed

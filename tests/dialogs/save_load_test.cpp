@@ -1,12 +1,20 @@
 // Save, Load and Quit in the journey, through the real files of a fresh
 // documents directory: the questions, the files' content, the round trip, and
 // files that are missing, broken or of the wrong kind.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/value_json.h"
 #include "dialogs/dialogs.h"
 #include "journey/journey_fixture.h"
 #include "journey/journey_save_load.h"
@@ -176,79 +184,161 @@ TEST_F(SaveLoadTest, ANullUnicornFileLeavesUnicornsAbsent) {
     EXPECT_EQ(logText().find("Error loading save file"), std::string::npos);
 }
 
-// A broken or missing file: its variable keeps the value it had before the
-// load, the log names the file, and the game runs on. A refused or missing
-// caravan file stops the load before anything changes.
-TEST_F(SaveLoadTest, BrokenAndMissingFilesKeepTheOldValue) {
-    struct Case {
-        const char* name;
-        const char* file;
-        std::string content;  // "" removes the file; "<half>" keeps the first half of the saved text
-        const char* fault;    // expected in the log, "" for none
-    } cases[] = {
-        {"corrupt gold", "saveGoldFile.json", "{{{", "not valid JSON"},
-        {"gold as text", "saveGoldFile.json", "\"3000\"", "the value is not a number"},
-        {"gold null", "saveGoldFile.json", "null", "the value is not a number"},
-        {"missing gold", "saveGoldFile.json", "", ""},
-        {"truncated party", "saveChacartersFile.json", "<half>", "not valid JSON"},
-        {"three heroines", "saveChacartersFile.json", "<three>", "the party holds 3 heroines, not 5"},
-        {"nameless heroine", "saveChacartersFile.json", "<nameless>", "heroine 2 has no \"name\""},
-        {"unicorn hp as text", "saveUnicornsFile.json", R"([{"id":1,"hp":"full","alive":true}])",
-         "unicorn 1: \"hp\" is not a number"},
-        {"corrupt caravan", "saveCaravanFile.json", "{\"x\":1", "not valid JSON"},
-        {"caravan x as text", "saveCaravanFile.json", R"({"x":"a","y":1,"rotation":0})",
-         "the caravan: \"x\" is not a number"},
-        {"missing caravan", "saveCaravanFile.json", "", ""},
+// What the store holds of the seven variables, as JSON, to tell whether a load changed any.
+std::vector<json> savedVariables(engine::Store& store) {
+    std::vector<json> out;
+    for (const auto& f : quill::saveFiles()) out.push_back(engine::toJson(store.get(f.key)));
+    return out;
+}
+
+// What a file is made into: its saved text and the JSON of it give the new
+// text, or `make` puts something else at its path; `fault` is expected in the
+// log line that names the file ("" when any reason will do).
+struct Corruption {
+    const char* name;
+    std::string (*text)(const std::string& key, const std::string& saved, json j);
+    void (*make)(const std::filesystem::path& file);
+    const char* fault;
+};
+
+std::string truncated(const std::string&, const std::string& saved, json) {
+    std::string half = saved.substr(0, saved.size() / 2);
+    return json::accept(half) ? "" : half;  // "3000" cut to "30" would still be a number
+}
+
+std::string wrongType(const std::string& key, const std::string&, json) {
+    if (key == "caravan") return "[1,2,3]";
+    if (key == "characters") return "{}";
+    if (key == "unicorns") return "7";
+    return "\"3000\"";
+}
+
+// One value out of the range the game keeps it in, in each file.
+std::string outOfRange(const std::string& key, const std::string&, json j) {
+    if (key == "caravan") return (j["x"] = 1e300, j).dump();
+    if (key == "characters") return (j[1]["HP"] = -5, j).dump();
+    if (key == "unicorns") return R"([{"id":1,"hp":1e29,"alive":true}])";
+    if (key == "gold") return "1e308";
+    if (key == "HPpotions") return "-1";
+    if (key == "MPpotions") return "2.5";
+    return "1e309";  // too large for a double at all
+}
+
+void directoryInPlace(const std::filesystem::path& file) { std::filesystem::create_directories(file / "in-the-way"); }
+void fifoInPlace(const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }
+void deviceInPlace(const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }
+void danglingLink(const std::filesystem::path& file) { std::filesystem::create_symlink(file.string() + ".gone", file); }
+void unreadable(const std::filesystem::path& file) {
+    if (::geteuid() != 0) {
+        std::ofstream(file) << "1";
+        std::filesystem::permissions(file, std::filesystem::perms::none);
+    } else {
+        // Root reads past any permission; this regular file fails on its first read.
+        std::filesystem::create_symlink("/proc/self/mem", file);
+    }
+}
+
+// Every one of the seven files, damaged in each of these ways, is refused with
+// a log line naming it, the load says "Error loading game." and changes
+// nothing, and the game goes on.
+TEST_F(SaveLoadTest, ADamagedFileStopsTheWholeLoad) {
+    const Corruption corruptions[] = {
+        {"truncated", truncated, nullptr, ""},
+        {"wrong type", wrongType, nullptr, "not a"},
+        {"out of range", outOfRange, nullptr, ""},
+        {"directory", nullptr, directoryInPlace, ""},
+        {"FIFO", nullptr, fifoInPlace, ""},
+        {"device", nullptr, deviceInPlace, ""},
+        {"dangling link", nullptr, danglingLink, ""},
+        {"unreadable", nullptr, unreadable, ""},
     };
     enterJourney();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // What the save holds.
-        store().set("gold", 3000);
-        store().set("KGofFood", 25);
-        heroine(1)->at("HP") = 100;
-        store().set("unicorns", engine::makeList({engine::makeRecord({{"id", 1}, {"hp", 50}, {"alive", true}})}));
+    store().set("unicorns", engine::makeList({engine::makeRecord({{"id", 1}, {"hp", 50}, {"alive", true}})}));
+    save();
+    tapContinue();
+    std::map<std::string, std::string> saved;
+    for (const auto& f : quill::saveFiles()) saved[f.fileName] = readFile(f.fileName);
+
+    for (const auto& f : quill::saveFiles()) {
+        for (const Corruption& c : corruptions) {
+            SCOPED_TRACE(std::string(f.fileName) + ", " + c.name);
+            for (const auto& [name, text] : saved) {
+                std::filesystem::remove_all(file(name));
+                writeFile(name, text);
+            }
+            std::filesystem::remove(file(f.fileName));
+            if (c.make) c.make(file(f.fileName));
+            else writeFile(f.fileName, c.text(f.key, saved[f.fileName], json::parse(saved[f.fileName])));
+
+            // What the game holds now: different from the save in every variable.
+            placeCaravan(700, 500, 10);
+            store().set("gold", 1234);
+            store().set("HPpotions", 1);
+            store().set("MPpotions", 2);
+            store().set("KGofFood", 3);
+            heroine(2)->at("HP") = 7;
+            store().set("unicorns", engine::makeList());
+            const std::vector<json> before = savedVariables(store());
+            logText();
+
+            load();
+            EXPECT_EQ(scene(), "mainGameScreen");
+            EXPECT_NE(consoleText().find("Error loading game."), std::string::npos) << consoleText();
+            EXPECT_EQ(savedVariables(store()), before);
+            const std::string log = logText();
+            EXPECT_NE(log.find(std::string("Error loading save file ") + f.fileName + ": "), std::string::npos) << log;
+            EXPECT_NE(log.find(c.fault), std::string::npos) << log;
+            tapContinue();
+            EXPECT_FALSE(paused());
+        }
+    }
+}
+
+// A missing file other than the caravan's leaves its variable as it was and
+// the rest loads; without the caravan's file there is no save to load.
+TEST_F(SaveLoadTest, MissingFilesKeepTheOldValue) {
+    enterJourney();
+    store().set("KGofFood", 25);
+    save();
+    tapContinue();
+    for (const char* missing : {"saveGoldFile.json", "saveCaravanFile.json"}) {
+        SCOPED_TRACE(missing);
         save();
         tapContinue();
-        const std::string saved = readFile(c.file);
-        json party = readJson("saveChacartersFile.json");
-        std::string broken = c.content;
-        if (broken == "<half>") broken = saved.substr(0, saved.size() / 2);
-        if (broken == "<three>") broken = json(std::vector<json>(party.begin(), party.begin() + 3)).dump();
-        if (broken == "<nameless>") broken = (party[1].erase("name"), party).dump();
-        if (broken.empty()) std::filesystem::remove(file(c.file));
-        else writeFile(c.file, broken);
-
-        // What the game holds now, to be kept or replaced by the load.
+        std::filesystem::remove(file(missing));
         store().set("gold", 1234);
-        heroine(1)->at("HP") = 7;
-        engine::ListPtr unicornsBefore = engine::makeList();
-        store().set("unicorns", unicornsBefore);
         store().set("KGofFood", 1);
-        engine::Value partyBefore = store().get("characters");
         logText();
-
         load();
-        EXPECT_EQ(scene(), "mainGameScreen");
-        const bool caravan = std::string(c.file) == "saveCaravanFile.json";
-        const std::string file = c.file;
+        const bool caravan = std::string(missing) == "saveCaravanFile.json";
         EXPECT_NE(consoleText().find(caravan ? "Error loading game." : "Load succesful!."), std::string::npos);
-        EXPECT_EQ(number("KGofFood"), caravan ? 1 : 25) << "a good file is loaded unless the caravan's is refused";
-        EXPECT_EQ(number("gold"), (file == "saveGoldFile.json" || caravan) ? 1234 : 3000);
-        const bool partyKept = file == "saveChacartersFile.json" || caravan;
-        EXPECT_EQ(store().get("characters") == partyBefore, partyKept);
-        EXPECT_EQ(heroine(1)->at("HP").number(), partyKept ? 7 : 100);
-        EXPECT_EQ(store().get("unicorns").list() == unicornsBefore, file == "saveUnicornsFile.json" || caravan);
-        const std::string log = logText();
-        if (*c.fault) {
-            EXPECT_NE(log.find("Error loading save file " + file + ": "), std::string::npos) << log;
-            EXPECT_NE(log.find(c.fault), std::string::npos) << log;
-        } else {
-            EXPECT_EQ(log.find("Error loading save file"), std::string::npos) << log;
-        }
+        EXPECT_EQ(number("gold"), 1234);
+        EXPECT_EQ(number("KGofFood"), caravan ? 1 : 25);
+        EXPECT_EQ(logText().find("Error loading save file"), std::string::npos) << "a missing file is no fault";
         tapContinue();
-        EXPECT_FALSE(paused());
+        store().set("KGofFood", 25);
     }
+}
+
+// The largest values the game keeps are loaded as they are.
+TEST_F(SaveLoadTest, ValuesAtTheEdgesOfTheirRangesLoad) {
+    enterJourney();
+    save();
+    tapContinue();
+    writeFile("saveGoldFile.json", "9007199254740992");
+    writeFile("saveHPpotionsFile.json", "0");
+    writeFile("saveUnicornsFile.json", R"([{"id":2147483647,"hp":100.1,"alive":true},{"id":1,"hp":0,"alive":false}])");
+    json party = readJson("saveChacartersFile.json");
+    party[0]["MP"] = 0;
+    party[0]["HP"] = 12.5;
+    writeFile("saveChacartersFile.json", party.dump());
+    writeFile("saveCaravanFile.json", R"({"x":-16777216,"y":16777216,"rotation":359.5})");
+    load();
+    EXPECT_NE(consoleText().find("Load succesful!."), std::string::npos) << logText();
+    EXPECT_EQ(number("gold"), 9007199254740992.0);
+    EXPECT_EQ(number("HPpotions"), 0);
+    EXPECT_EQ(heroine(1)->at("HP").number(), 12.5);
+    EXPECT_EQ(store().get("unicorns").list()->size(), 2u);
 }
 
 TEST_F(SaveLoadTest, DecliningEachQuestionResumesAndShowsTheRestingMenu) {
@@ -275,30 +365,97 @@ TEST_F(SaveLoadTest, QuittingEndsInTheGameOverScreen) {
     EXPECT_TRUE(ctx().gameover);
 }
 
-TEST_F(SaveLoadTest, ACaravanFileThatCannotBeWrittenStopsTheSave) {
+// Any of the seven files that cannot be written fails the whole save: "Error
+// saving game.", the previous save stays whole, and nothing is left behind.
+TEST_F(SaveLoadTest, AFileThatCannotBeWrittenFailsTheWholeSave) {
+    struct Case {
+        std::string name;
+        std::string blocked;  // the path made a directory
+        std::string logged;   // the file the log names
+        rlim_t sizeLimit = RLIM_INFINITY;
+    };
+    std::vector<Case> cases;
+    for (const auto& f : quill::saveFiles()) cases.push_back({"a directory in place", f.fileName, f.fileName});
+    cases.push_back({"a directory in place of the temporary", "saveGoldFile.json.saving", "saveGoldFile.json"});
+    // The caravan's file is some 50 bytes and the party's some 500.
+    cases.push_back({"a full disk after the first file", "", "saveChacartersFile.json", 200});
+
     enterJourney();
-    std::filesystem::create_directories(file("saveCaravanFile.json") / "in-the-way");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + ": " + c.logged);
+        for (auto& e : std::filesystem::directory_iterator(documents)) std::filesystem::remove_all(e.path());
+        store().set("gold", 111);
+        save();
+        tapContinue();
+        std::map<std::string, std::string> before;
+        for (const auto& f : quill::saveFiles()) before[f.fileName] = readFile(f.fileName);
+        if (!c.blocked.empty()) {
+            std::filesystem::remove(file(c.blocked));
+            std::filesystem::create_directories(file(c.blocked) / "in-the-way");
+        }
+        store().set("gold", 222);
+        placeCaravan(300, 300, 5);
+        logText();
+
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit limited = saved;
+        limited.rlim_cur = c.sizeLimit;
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        save();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_NE(consoleText().find("Error saving game."), std::string::npos) << consoleText();
+        EXPECT_NE(logText().find("Error saving file " + c.logged), std::string::npos);
+        for (const auto& f : quill::saveFiles()) {
+            if (f.fileName == c.blocked) continue;
+            EXPECT_EQ(readFile(f.fileName), before[f.fileName]) << f.fileName << " is as the previous save left it";
+        }
+        for (auto& e : std::filesystem::directory_iterator(documents)) {
+            const std::string name = e.path().filename().string();
+            EXPECT_TRUE(e.path().extension() == ".json" || name == c.blocked)
+                << "left behind: " << name;
+        }
+        tapContinue();
+    }
+}
+
+TEST_F(SaveLoadTest, AFirstSaveThatFailsLeavesNoSave) {
+    enterJourney();
+    std::filesystem::create_directories(file("saveKGofFoodFile.json") / "in-the-way");
     save();
     EXPECT_NE(consoleText().find("Error saving game."), std::string::npos);
     for (const auto& f : quill::saveFiles()) {
-        if (std::string(f.key) != "caravan") {
-            EXPECT_FALSE(std::filesystem::exists(file(f.fileName))) << f.fileName;
-        }
+        if (std::string(f.key) != "KGofFood") EXPECT_FALSE(std::filesystem::exists(file(f.fileName))) << f.fileName;
     }
-    EXPECT_NE(logText().find("Error saving file saveCaravanFile.json"), std::string::npos);
+    std::size_t names = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(documents)) ++names;
+    EXPECT_EQ(names, 1u) << "only the directory in the way";
 }
 
-TEST_F(SaveLoadTest, AnotherFileThatCannotBeWrittenKeepsItsOldContent) {
-    enterJourney();
-    writeFile("saveGoldFile.json", "111");
-    std::filesystem::create_directories(file("saveGoldFile.json.saving") / "in-the-way");
-    store().set("KGofFood", 9);
-    save();
-    EXPECT_NE(consoleText().find("Save succesful!."), std::string::npos);
-    EXPECT_EQ(readFile("saveGoldFile.json"), "111");
-    EXPECT_EQ(readFile("saveKGofFoodFile.json"), "9");
-    EXPECT_NE(logText().find("Error saving file saveGoldFile.json"), std::string::npos);
-}
+// The start of the game finishes a save that a crash interrupted after it was
+// committed, and removes the temporary files of one that never was.
+class SaveLoadStartTest : public SaveLoadTest {
+protected:
+    void expectStartLeaves(bool committed, const char* text) {
+        for (const auto& f : quill::saveFiles()) {
+            writeFile(f.fileName, "1");
+            writeFile(std::string(f.fileName) + ".saving", "2");
+        }
+        if (committed) writeFile(quill::saveCommitMarker, "{}");
+        start(1);
+        for (const auto& f : quill::saveFiles()) {
+            EXPECT_EQ(readFile(f.fileName), text) << f.fileName;
+            EXPECT_FALSE(std::filesystem::exists(file(std::string(f.fileName) + ".saving")));
+        }
+        EXPECT_FALSE(std::filesystem::exists(file(quill::saveCommitMarker)));
+    }
+};
+
+TEST_F(SaveLoadStartTest, RemovesTheTemporariesOfASaveThatNeverCommitted) { expectStartLeaves(false, "1"); }
+TEST_F(SaveLoadStartTest, FinishesACommittedSave) { expectStartLeaves(true, "2"); }
 
 }  // namespace
 }  // namespace journeytest

@@ -38,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RobberyCase{2, "HPpotions", 6, 2, "You have been robbed of 2 HP potions!"},
                       RobberyCase{3, "MPpotions", 10, 3, "You have been robbed of 3 MP potions!"},
                       RobberyCase{4, "KGofFood", 25, 6, "You have been robbed of 6 KG of food!"},
-                      RobberyCase{2, "HPpotions", 1, 1, "You have been robbed of 1 HP potions!"}),
+                      RobberyCase{2, "HPpotions", 1, 1, "You have been robbed of 1 HP potions!"},
+                      // A stock whose quarter passes the draw's range takes at most its largest value.
+                      RobberyCase{1, "gold", 9007199254740992.0, 2147483647,
+                                  "You have been robbed of 2147483647 grams gold!"}),
     [](const auto& info) { return std::string(info.param.key) + std::to_string(info.index); });
 
 TEST_F(JourneyEvents, ADrawAboveAQuarterIsRejectedAndTheGeneratorDecides) {

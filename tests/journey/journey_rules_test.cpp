@@ -6,6 +6,7 @@
 
 #include "journey/box_contact.h"
 #include "journey/caravan_motion.h"
+#include "journey/journey_texts.h"
 #include "journey/party.h"
 #include "journey/robbery_rules.h"
 #include "journey/stamina.h"
@@ -55,8 +56,24 @@ TEST(JourneyRules, RobberyTakesUpToAQuarterRoundedHalfUpAndAtLeastOne) {
         int most;
     };
     for (const Case& c : {Case{1, 1}, Case{2, 1}, Case{3, 1}, Case{5, 1}, Case{6, 2}, Case{10, 3}, Case{14, 4},
-                          Case{3000, 750}, Case{25, 6}})
+                          Case{3000, 750}, Case{25, 6},
+                          // Past the range of a draw the most is the draw's largest value.
+                          Case{8589934590.0, 2147483647}, Case{8589934598.0, 2147483647},
+                          Case{9007199254740992.0, 2147483647}, Case{1e308, 2147483647}})
         EXPECT_EQ(robberyCeiling(c.n), c.most) << c.n;
+}
+
+TEST(JourneyRules, NumbersAreWrittenOutInFullDecimals) {
+    struct Case {
+        double n;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "0"}, Case{-0.0, "0"}, Case{1, "1"}, Case{1.5, "1.5"}, Case{-2.25, "-2.25"},
+                          Case{87.9, "87.9"}, Case{100.1, "100.1"}, Case{1e15, "1000000000000000"},
+                          Case{9007199254740992.0, "9007199254740992"}, Case{1e20, "100000000000000000000"},
+                          Case{-1e16, "-10000000000000000"}, Case{0.0001, "0.0001"}, Case{1e-7, "0.0000001"},
+                          Case{1234567.125, "1234567.125"}})
+        EXPECT_EQ(formatNumber(c.n), c.text) << c.text;
 }
 
 TEST(JourneyRules, RobberyMessagesInTheThreeLanguages) {

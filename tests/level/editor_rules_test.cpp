@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RobberyCase{1, "gold", 3000, 3000, "You have been robbed of 3000 grams gold!"},
                       RobberyCase{2, "HPpotions", 6, 4, "You have been robbed of 4 HP potions!"},
                       RobberyCase{3, "MPpotions", 10, 10, "You have been robbed of 10 MP potions!"},
-                      RobberyCase{3, "MPpotions", 1, 1, "You have been robbed of 1 MP potions!"}),
+                      RobberyCase{3, "MPpotions", 1, 1, "You have been robbed of 1 MP potions!"},
+                      RobberyCase{1, "gold", 9007199254740992.0, 2147483647,
+                                  "You have been robbed of 2147483647 grams gold!"}),
     [](const auto& info) { return std::string(info.param.key) + std::to_string(info.index); });
 
 TEST_F(EditorRules, ARobberyNeverTakesFood) {

@@ -1,0 +1,98 @@
+#include "journey/save_checks.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "journey/journey_texts.h"
+#include "journey/stamina.h"
+
+namespace quill {
+
+namespace {
+using nlohmann::json;
+
+// The kind of a field and, for numbers, the range the game keeps it in.
+struct Rule {
+    enum Kind { number, boolean, text } kind;
+    double lo = 0, hi = 0;
+    bool whole = false;
+};
+
+const Rule flag{Rule::boolean}, name{Rule::text};
+const Rule count{Rule::number, 0, largestWholeCount, true};
+const Rule coordinate{Rule::number, -largestCoordinate, largestCoordinate};
+const Rule points{Rule::number, 0, largestWholeCount};  // HP and MP: spells and curses never go below 0
+const Rule unicornId{Rule::number, 1, 2147483647, true};  // numbered 1 to the team's size, an int
+// A resting unicorn gains restGain a frame while at most fullStamina.
+const Rule stamina{Rule::number, 0, fullStamina + restGain};
+
+const char* kindName(Rule::Kind k) { return k == Rule::number ? "number" : k == Rule::boolean ? "boolean" : "text"; }
+
+std::string rangeText(const Rule& r) {
+    return std::string(r.whole ? "a whole number" : "a number") + " from " + formatNumber(r.lo) + " to " +
+           formatNumber(r.hi);
+}
+
+// "" or what is wrong with `j` under `rule`, `subject` naming it ("the value", "\"x\"").
+std::string fault(const json& j, const Rule& rule, const std::string& subject) {
+    const bool kindOk = rule.kind == Rule::number    ? j.is_number()
+                        : rule.kind == Rule::boolean ? j.is_boolean()
+                                                     : j.is_string();
+    if (!kindOk) return subject + " is not a " + kindName(rule.kind);
+    if (rule.kind != Rule::number) return "";
+    const double v = j.get<double>();
+    const bool inRange = std::isfinite(v) && v >= rule.lo && v <= rule.hi && (!rule.whole || v == std::floor(v));
+    return inRange ? "" : subject + " is not " + rangeText(rule);
+}
+
+std::string checkRecord(const json& j, std::initializer_list<std::pair<const char*, Rule>> fields,
+                        const std::string& what) {
+    if (!j.is_object()) return what + " is not an object";
+    for (const auto& [field, rule] : fields) {
+        auto it = j.find(field);
+        if (it == j.end()) return what + " has no \"" + field + "\"";
+        if (std::string f = fault(*it, rule, "\"" + std::string(field) + "\""); !f.empty()) return what + ": " + f;
+    }
+    return "";
+}
+
+std::string checkCaravan(const json& j) {
+    return checkRecord(j, {{"x", coordinate}, {"y", coordinate}, {"rotation", coordinate}}, "the caravan");
+}
+
+std::string checkCharacters(const json& j) {
+    if (!j.is_array()) return "the party is not a list";
+    if (j.size() != 5) return "the party holds " + std::to_string(j.size()) + " heroines, not 5";
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        std::string f = checkRecord(j[i],
+                                    {{"name", name}, {"isAlive", flag}, {"HP", points}, {"maxHP", points},
+                                     {"MP", points}, {"maxMP", points}, {"isCursed", flag}},
+                                    "heroine " + std::to_string(i + 1));
+        if (!f.empty()) return f;
+    }
+    return "";
+}
+
+std::string checkUnicorns(const json& j) {
+    if (j.is_null()) return "";  // saved before the journey first handed over
+    if (!j.is_array()) return "the unicorns are not a list";
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        std::string f = checkRecord(j[i], {{"id", unicornId}, {"hp", stamina}, {"alive", flag}},
+                                    "unicorn " + std::to_string(i + 1));
+        if (!f.empty()) return f;
+    }
+    return "";
+}
+}  // namespace
+
+std::string saveValueFault(const std::string& key, const json& j) {
+    if (key == "caravan") return checkCaravan(j);
+    if (key == "characters") return checkCharacters(j);
+    if (key == "unicorns") return checkUnicorns(j);
+    if (key == "gold" || key == "HPpotions" || key == "MPpotions" || key == "KGofFood")
+        return fault(j, count, "the value");
+    return "";
+}
+
+}  // namespace quill

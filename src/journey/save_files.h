@@ -1,0 +1,74 @@
+#pragma once
+// The seven save files on the disk, and how a save replaces them as one.
+//
+// A save first writes every file's new text to its temporary, NAME.saving,
+// beside it, each flushed to the disk. Only when all seven are there does it
+// write the commit marker (saveCommitMarker); that is the moment the new save
+// exists. It then renames the temporaries over the files and removes the
+// marker. A crash before the marker leaves the old files and some temporaries,
+// which the next start removes; a crash after it leaves the marker, and the
+// next start (or the next load or save) finishes the renames. Either way the
+// seven files are all of the old save or all of the new one. The names and the
+// content of the seven files are those older saves have, so those still load.
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/log.h"
+
+namespace quill {
+
+struct SaveFile {
+    const char* fileName;
+    const char* key;  // the game variable it holds
+};
+
+// The seven files in save order: caravan, characters, gold, the potions,
+// unicorns, food. Only these fixed names (and their temporaries and the
+// marker) ever reach a path.
+const std::array<SaveFile, 7>& saveFiles();
+
+inline constexpr const char* saveCommitMarker = "saveFiles.commit";
+
+std::filesystem::path temporaryOf(const std::filesystem::path& file);
+
+// Writes `text` to the temporary of the documents file `fileName`, flushed.
+// False (and a log line naming the file) when it cannot be written, or when
+// the file itself is something a rename cannot replace (a directory, a FIFO).
+bool stageSaveFile(const std::filesystem::path& dir, const std::string& fileName, const std::string& text,
+                   engine::Log& log);
+
+// The steps that turn seven staged temporaries into the save, in order. Each
+// answers false with `why` when it fails. Exposed so that a test can stop
+// after any of them, as a crash would.
+struct CommitStep {
+    std::string what;
+    std::function<bool(std::string& why)> run;
+};
+std::vector<CommitStep> commitSteps(const std::filesystem::path& dir);
+
+// Runs commitSteps. A failure before the marker exists removes the
+// temporaries (the old save stays as it was); a failure after it leaves the
+// marker for recoverSave to finish. Logs the failure; false when the new save
+// is not whole on the disk.
+bool commitSave(const std::filesystem::path& dir, engine::Log& log);
+
+// Removes the temporaries of a save that did not commit.
+void discardStagedSave(const std::filesystem::path& dir);
+
+// Brings the directory back to one whole save: finishes a committed save's
+// renames, or removes the temporaries of one that never committed. False, with
+// a log line, when a committed save cannot be finished (its files stay as they
+// are, the marker too, so that a later start can try again).
+bool recoverSave(const std::filesystem::path& dir, engine::Log& log);
+
+// Before a new save: recoverSave, and when a committed save cannot be
+// finished, gives it up (marker and temporaries removed) so that the new save
+// starts from a clean directory. Makes the directory when it is missing.
+// False (logged) when a leftover marker cannot be removed: a save then must
+// not stage, since a crash would roll its half-written files forward.
+bool prepareSave(const std::filesystem::path& dir, engine::Log& log);
+
+}  // namespace quill
