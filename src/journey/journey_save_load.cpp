@@ -2,12 +2,11 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "core/value_json.h"
 #include "dialogs/dialogs.h"
+#include "files/json_file.h"
 #include "journey/journey.h"
 #include "journey/save_checks.h"
 
@@ -49,22 +48,12 @@ std::string saveData(engine::Engine& engine, const engine::Value& value, const s
 }
 
 SaveRead readSaveFile(engine::Engine& engine, const std::string& varName, const std::string& fileName) {
-    namespace fs = std::filesystem;
-    const fs::path path = engine.paths.document(fileName);
-    std::error_code ec;
-    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) return {};  // no such save
-    if (!fs::is_regular_file(path, ec)) return refuse(engine.log, fileName, "not a regular file");
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (!(in && text << in.rdbuf())) return refuse(engine.log, fileName, "cannot be read");
-    json j;
-    try {
-        j = json::parse(text.str());
-    } catch (const json::exception& e) {
-        return refuse(engine.log, fileName, std::string("not valid JSON (") + e.what() + ")");
-    }
-    if (std::string fault = saveValueFault(varName, j); !fault.empty()) return refuse(engine.log, fileName, fault);
-    return {std::move(j), false};
+    engine::JsonRead read = engine::readJsonFile(engine.paths.document(fileName));
+    if (read.fault == engine::JsonFault::missing) return {};  // no such save: nothing to say
+    if (!read.json) return refuse(engine.log, fileName, read.why);
+    if (std::string fault = saveValueFault(varName, *read.json); !fault.empty())
+        return refuse(engine.log, fileName, fault);
+    return {std::move(read.json), false};
 }
 
 std::string loadData(engine::Engine& engine, const std::string& varName, const std::string& fileName) {

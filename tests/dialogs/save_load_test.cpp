@@ -191,6 +191,9 @@ std::vector<json> savedVariables(engine::Store& store) {
     return out;
 }
 
+// A value nested `depth` arrays deep.
+std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
 // What a file is made into: its saved text and the JSON of it give the new
 // text, or `make` puts something else at its path; `fault` is expected in the
 // log line that names the file ("" when any reason will do).
@@ -224,6 +227,15 @@ std::string outOfRange(const std::string& key, const std::string&, json j) {
     return "1e309";  // too large for a double at all
 }
 
+// An extra field or element 100,000 levels deep, where a save may carry one.
+std::string deep(const std::string& key, const std::string&, json j) {
+    const std::string extra = nested(100000);
+    if (key == "caravan") return "{\"extra\":" + extra + "," + j.dump().substr(1);
+    if (key == "characters") return "[{\"extra\":" + extra + "," + j.dump().substr(2);
+    if (key == "unicorns") return "[" + extra + "]";
+    return extra;
+}
+
 void directoryInPlace(const std::filesystem::path& file) { std::filesystem::create_directories(file / "in-the-way"); }
 void fifoInPlace(const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }
 void deviceInPlace(const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }
@@ -243,13 +255,14 @@ void unreadable(const std::filesystem::path& file) {
 // nothing, and the game goes on.
 TEST_F(SaveLoadTest, ADamagedFileStopsTheWholeLoad) {
     const Corruption corruptions[] = {
-        {"truncated", truncated, nullptr, ""},
+        {"truncated", truncated, nullptr, "not valid JSON"},
         {"wrong type", wrongType, nullptr, "not a"},
         {"out of range", outOfRange, nullptr, ""},
-        {"directory", nullptr, directoryInPlace, ""},
-        {"FIFO", nullptr, fifoInPlace, ""},
-        {"device", nullptr, deviceInPlace, ""},
-        {"dangling link", nullptr, danglingLink, ""},
+        {"deep", deep, nullptr, "nested deeper than"},
+        {"directory", nullptr, directoryInPlace, "a directory, not a file"},
+        {"FIFO", nullptr, fifoInPlace, "a FIFO, not a file"},
+        {"device", nullptr, deviceInPlace, "a device, not a file"},
+        {"dangling link", nullptr, danglingLink, "a link to nothing"},
         {"unreadable", nullptr, unreadable, ""},
     };
     enterJourney();
@@ -428,7 +441,8 @@ TEST_F(SaveLoadTest, AFirstSaveThatFailsLeavesNoSave) {
     save();
     EXPECT_NE(consoleText().find("Error saving game."), std::string::npos);
     for (const auto& f : quill::saveFiles()) {
-        if (std::string(f.key) != "KGofFood") EXPECT_FALSE(std::filesystem::exists(file(f.fileName))) << f.fileName;
+        if (std::string(f.key) == "KGofFood") continue;
+        EXPECT_FALSE(std::filesystem::exists(file(f.fileName))) << f.fileName;
     }
     std::size_t names = 0;
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(documents)) ++names;
