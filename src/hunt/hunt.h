@@ -119,6 +119,7 @@ public:
     engine::DisplayObject* currentButton = nullptr;  // the control pressed last
 
     engine::Registration creatureTick, moveRepeatTimer, fireRepeatTimer;
+    int moveRepeatTouch = 0, fireRepeatTouch = 0;  // the touch each repeat belongs to
 
 private:
     void buildBoard();

@@ -56,6 +56,7 @@ void Hunt::handleRatCollision(HuntCreature& creature) {
 }
 
 void Hunt::checkForStangeClear() {
+    if (ended()) return;  // a lost hunt never counts as cleared
     for (auto& c : enemies)
         if (c->alive()) return;
     creatureTick.cancel();

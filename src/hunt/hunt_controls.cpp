@@ -31,13 +31,16 @@ void Hunt::frameUpdate() {
     if (held("s", "down")) moveTomDown();
 }
 
+// A repeat belongs to the touch that started it: another finger lifted from (or
+// sliding off) a control leaves it running.
 bool Hunt::arrowTouch(const engine::TouchEvent& e, engine::Image* arrow, void (Hunt::*request)()) {
     if (e.phase == engine::TouchPhase::began) {
         moveRepeatTimer.cancel();
         (this->*request)();
         currentButton = arrow;
+        moveRepeatTouch = e.id;
         moveRepeatTimer = engine.timers.every(durations.repeat, [this, request] { (this->*request)(); }, token());
-    } else if (endsTouch(e) || !isWithinBounds(e.x, e.y, arrow)) {
+    } else if (e.id == moveRepeatTouch && (endsTouch(e) || !isWithinBounds(e.x, e.y, arrow))) {
         moveRepeatTimer.cancel();  // once off the arrow it does not start again on return
     }
     return true;
@@ -48,8 +51,9 @@ bool Hunt::fireTouch(const engine::TouchEvent& e) {
         fireRepeatTimer.cancel();
         fireball();
         currentButton = fireButton;
+        fireRepeatTouch = e.id;
         fireRepeatTimer = engine.timers.every(durations.repeat, [this] { fireball(); }, token());
-    } else if (endsTouch(e) || !isWithinBounds(e.x, e.y, fireButton)) {
+    } else if (e.id == fireRepeatTouch && (endsTouch(e) || !isWithinBounds(e.x, e.y, fireButton))) {
         fireRepeatTimer.cancel();
     }
     return true;

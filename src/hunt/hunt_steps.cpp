@@ -23,6 +23,7 @@ void Hunt::moveTom(const std::string& direction) {
 }
 
 void Hunt::moveRat(HuntCreature& creature, const std::string& direction) {
+    if (ended()) return;  // not even a turn once the hunt is over
     if (direction != creature.direction) {
         for (engine::Image* f : creature.facings) f->setVisible(false);
         creature.facings[facingIndex(direction)]->setVisible(true);
@@ -34,6 +35,7 @@ void Hunt::gameloop() {
     if (gamePausedThornhop) return;
     static const char* const directions[] = {"right", "left", "up", "down"};
     for (auto& c : enemies) {
+        if (ended()) return;  // a creature before this one ended the hunt
         if (!c->alive()) continue;
         moveRat(*c, directions[engine.random.random(1, 4) - 1]);
     }
@@ -44,11 +46,13 @@ void Hunt::moveInDirection(Step step, const std::string& direction, HuntMover& m
     const bool isMage = &mover == &tom;
     auto* creature = isMage ? nullptr : static_cast<HuntCreature*>(&mover);
     // A creature touching the mage hits her twice per request, once on each side
-    // of the star test: the game's own rhythm of damage.
+    // of the star test: the game's own rhythm of damage. A hit that loses the
+    // hunt ends the request: nothing more happens in a hunt that has ended.
     if (creature && boxesTouch(creature->box(), tom.box())) handleRatCollision(*creature);
+    if (ended()) return;
     if (isMage) pickUpStars();
     if (creature && boxesTouch(creature->box(), tom.box())) handleRatCollision(*creature);
-    if (mover.InMotion) return;
+    if (ended() || mover.InMotion) return;
     if (reachesPastContent(mover.box(), step)) return;
 
     mover.InMotion = true;

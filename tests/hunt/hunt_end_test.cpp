@@ -120,6 +120,57 @@ TEST_F(HuntEnd, AHitThatLosesInTheShotTestStopsHerRequestWhereSheStands) {
     EXPECT_EQ(mageImage(), "img/mageFacingLeftCollapsed.png");
 }
 
+// A slime on her square deals the seventeenth and eighteenth hit in its step,
+// and a live shot touches it one square on: the loss stands, with no kill, no
+// clear, no glide, and no step of the creatures after it in the same tick.
+TEST_F(HuntEnd, OnceAHitHasLostTheHuntNothingMoreHappensInIt) {
+    Layout l;
+    l.bushes = {{10, 9}};
+    l.creatures = {{11, 10, 1}, {20, 3, 2}};
+    enterHunt(l);
+    forceTicks(std::deque<int>{2, 4});  // the first onto her square, the second down
+    waitMs(650 + 500);
+    quill::Hunt& h = hunt();
+    quill::HuntCreature& onHer = *h.enemies[0];
+    quill::HuntCreature& other = *h.enemies[1];
+    ASSERT_FLOAT_EQ(onHer.group->x(), 640);
+    ASSERT_EQ(other.direction, "down");
+    const float otherY = other.group->y();
+    h.lifePerecentage = 20;  // sixteen hits taken
+    engine::Image* shot = eng().stage.newImage(*h.shots, "img/tmp-fireball.png", 640, 640, 192, 192);
+    h.fireBall = shot->handle<engine::Image>();
+    forceTicks(std::deque<int>{3, 1});  // the first up (into the bush), the second right
+    waitMs(600);
+    EXPECT_EQ(store().get("KGofFood").number(), 25);
+    ASSERT_EQ(scene(), "thornhop");  // no clear took the board away
+    EXPECT_TRUE(app.context().gameover);
+    EXPECT_TRUE(onHer.alive());
+    EXPECT_EQ(mageImage(), "img/mageFacingLeftCollapsed.png");
+    EXPECT_EQ(other.direction, "down");
+    waitMs(600);
+    EXPECT_FLOAT_EQ(onHer.group->y(), 640);
+    EXPECT_FLOAT_EQ(other.group->y(), otherY);
+    EXPECT_EQ(scene(), "thornhop");
+    EXPECT_EQ(store().get("KGofFood").number(), 25);
+    waitMs(2500);
+    EXPECT_EQ(scene(), "GameOver");
+    EXPECT_EQ(store().get("KGofFood").number(), 25);
+}
+
+// The clear ends the hunt too: a hit or a clear test after it changes nothing.
+TEST_F(HuntEnd, AfterTheLossNeitherAHitNorAClearCounts) {
+    enterHunt(aroundTheBall({1}));
+    quill::Hunt& h = hunt();
+    h.gameOver();
+    h.handleRatCollision(*h.enemies[0]);
+    EXPECT_EQ(h.lifePerecentage, 0);
+    h.enemies[0]->group->setVisible(false);
+    h.checkForStangeClear();
+    frames(1);
+    EXPECT_EQ(scene(), "thornhop");
+    EXPECT_EQ(store().get("KGofFood").number(), 25);
+}
+
 TEST_F(HuntEnd, SheCollapsesTowardsHerFacing) {
     const std::pair<const char*, const char*> cases[] = {{"right", "img/mageFacingRightCollapsed.png"},
                                                          {"up", "img/mageFacingRightCollapsed.png"},

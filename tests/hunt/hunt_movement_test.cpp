@@ -168,6 +168,64 @@ INSTANTIATE_TEST_SUITE_P(HuntArrowStopTable, HuntArrowStop,
                                            std::pair{Stop::secondFinger, true}, std::pair{Stop::mouse, false},
                                            std::pair{Stop::cancelled, true}));
 
+// Two fingers: the first holds one control, the second presses another (or the
+// same) and takes the repeat over. Whatever the first finger then does, lifted,
+// cancelled or slid off, the second's repeat goes on until its own touch ends.
+struct TwoFingerCase {
+    const char* name;
+    engine::Image* quill::Hunt::*first;
+    engine::Image* quill::Hunt::*second;
+    engine::TouchPhase firstEnds;  // ended, cancelled, or moved (off its control)
+    float mageX;                   // after the second's two repeats
+};
+class HuntTwoFingers : public HuntTest, public ::testing::WithParamInterface<TwoFingerCase> {};
+
+TEST_P(HuntTwoFingers, ARepeatStopsOnlyForItsOwnTouch) {
+    const TwoFingerCase c = GetParam();
+    enterHunt();
+    quill::Hunt& h = hunt();
+    engine::Image& first = *(h.*c.first);
+    engine::Image& second = *(h.*c.second);
+    const bool fire = &second == h.fireButton;
+    touchCentre(engine::TouchPhase::began, first, 1);
+    waitMs(100);
+    touchCentre(engine::TouchPhase::began, second, 2);
+    waitMs(100);
+    if (c.firstEnds == engine::TouchPhase::moved) {
+        const engine::Bounds b = first.contentBounds();
+        touch(engine::TouchPhase::moved, b.left - 10, b.top - 10, 1);
+    } else {
+        touchCentre(c.firstEnds, first, 1);
+    }
+    engine::Registration& repeat = fire ? h.fireRepeatTimer : h.moveRepeatTimer;
+    EXPECT_TRUE(repeat.active());
+    eng().audio.takeSounds();
+    waitMs(1250);  // two repeats of the second control
+    EXPECT_TRUE(repeat.active());
+    touchCentre(engine::TouchPhase::ended, second, 2);
+    EXPECT_FALSE(repeat.active());
+    waitMs(600);  // the last glide ends
+    if (fire) EXPECT_EQ(eng().audio.takeSounds(), (std::vector<std::string>{"audio/Ice.mp3", "audio/Ice.mp3"}));
+    EXPECT_FLOAT_EQ(mageX(), c.mageX);
+}
+INSTANTIATE_TEST_SUITE_P(
+    HuntTwoFingersTable, HuntTwoFingers,
+    ::testing::Values(
+        // Up steps at once; Right's own press comes mid-glide, then both repeats step.
+        TwoFingerCase{"upThenRightUpLifted", &quill::Hunt::upArrow, &quill::Hunt::rightArrow,
+                      engine::TouchPhase::ended, 640 + 2 * 64},
+        TwoFingerCase{"upThenRightUpCancelled", &quill::Hunt::upArrow, &quill::Hunt::rightArrow,
+                      engine::TouchPhase::cancelled, 640 + 2 * 64},
+        TwoFingerCase{"upThenRightUpSlidOff", &quill::Hunt::upArrow, &quill::Hunt::rightArrow,
+                      engine::TouchPhase::moved, 640 + 2 * 64},
+        TwoFingerCase{"rightTwiceFirstLifted", &quill::Hunt::rightArrow, &quill::Hunt::rightArrow,
+                      engine::TouchPhase::ended, 640 + 3 * 64},
+        TwoFingerCase{"fireTwiceFirstLifted", &quill::Hunt::fireButton, &quill::Hunt::fireButton,
+                      engine::TouchPhase::ended, 640},
+        TwoFingerCase{"fireTwiceFirstSlidOff", &quill::Hunt::fireButton, &quill::Hunt::fireButton,
+                      engine::TouchPhase::moved, 640}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HuntMovement, AMouseMoveOverTheHeldArrowKeepsItsRepeat) {
     enterHunt();
     touchCentre(engine::TouchPhase::began, *hunt().rightArrow);
