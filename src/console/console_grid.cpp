@@ -33,21 +33,26 @@ void ConsoleGrid::scrollUp() {
 
 // The bytes of the cursor row before the column, then piece, then the row's bytes
 // after the piece: the piece overwrites as many bytes as it has.
-std::string ConsoleGrid::overwriteAtCursor(const std::string& piece) {
+std::string ConsoleGrid::overwriteAtCursor(std::string_view piece) {
     const std::string& row = rowText(m_row);
     const std::size_t start = std::min(row.size(), std::size_t(std::max(0, m_column - 1)));
     const std::size_t after = std::min(row.size(), start + piece.size());
-    return row.substr(0, start) + piece + row.substr(after);
+    std::string written;
+    written.reserve(start + piece.size() + (row.size() - after));
+    written.append(row, 0, start).append(piece).append(row, after);
+    return written;
 }
 
 // Rows wrap lazily: after the last cell is written the column stands past the end,
 // and only the next piece moves to the next row. Wrapping ignores words.
-void ConsoleGrid::PRINT(std::string text) {
+// The text is walked through, never shortened from its front, so a text of any
+// length costs time in proportion to its length.
+void ConsoleGrid::PRINT(std::string_view text) {
     const int lastRow = m_layout->rows;
     while (!text.empty()) {
         if (!rowExists(m_row) || rowText(m_row).empty()) return;
         const int room = std::max(0, m_layout->rowBytes - m_column + 1);
-        const std::string piece = text.substr(0, std::size_t(room));
+        const std::string_view piece = text.substr(0, std::size_t(room));
         const std::string newRow = overwriteAtCursor(piece);
         // Row 13 is reached only by a wrap at column 1: the text belongs to the
         // row that scrolls up into row 12.
@@ -57,7 +62,7 @@ void ConsoleGrid::PRINT(std::string text) {
             m_column = 1;
         }
         rowText(m_row) = newRow;
-        text.erase(0, piece.size());
+        text.remove_prefix(piece.size());
         if (!text.empty()) {
             if (m_row + 1 > lastRow) {
                 NEWENDLINE();

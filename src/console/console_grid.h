@@ -7,6 +7,7 @@
 // once a view has been made (they start as the layout's placeholder text); before
 // that, writing does nothing.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console_layout.h"
@@ -35,12 +36,12 @@ public:
     void NEWENDLINE();
     // Writes text at the cursor, wrapping at the row's end and scrolling past row 12.
     // The console's printing flag is not the grid's business.
-    void PRINT(std::string text);
+    void PRINT(std::string_view text);
 
 private:
     bool rowExists(int row) const { return row >= 1 && row <= int(m_rows.size()); }
     std::string& rowText(int row) { return m_rows[std::size_t(row - 1)]; }
-    std::string overwriteAtCursor(const std::string& piece);
+    std::string overwriteAtCursor(std::string_view piece);
     void scrollUp();
 
     const ConsoleLayout* m_layout = &consoleLayoutFor("");

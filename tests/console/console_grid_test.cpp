@@ -192,5 +192,22 @@ TEST(ConsoleGrid, ColumnBeyondTheRowWritesFromTheNextRow) {
     EXPECT_EQ(grid.rows()[1], latinRow("ab"));
 }
 
+// A text far longer than the screen (a megabyte, as a pasted name can be) wraps
+// and scrolls all the way: rows 1 to 12 end up holding its last 12 rows' worth.
+TEST(ConsoleGrid, AVeryLongTextLeavesItsEndOnTheLastRows) {
+    std::string text;
+    for (std::size_t i = 0; i < (1u << 20) + 7; ++i) text += char('a' + i % 26);
+    ConsoleGrid grid = clearedGrid("EN");
+    grid.PRINT(text);
+    const std::size_t tail = text.size() % 40 ? text.size() % 40 : 40;
+    std::string shown;
+    for (int i = 0; i < 11; ++i) shown += grid.rows()[std::size_t(i)];
+    shown += grid.rows()[11].substr(0, tail);
+    EXPECT_EQ(shown, text.substr(text.size() - shown.size()));
+    EXPECT_EQ(grid.rows()[12], latinRow(""));
+    EXPECT_EQ(grid.cursorRow(), 12);
+    EXPECT_EQ(grid.cursorColumn(), int(tail) + 1);
+}
+
 }  // namespace
 }  // namespace quill
