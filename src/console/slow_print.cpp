@@ -1,5 +1,7 @@
 #include "console/slow_print.h"
 
+#include <algorithm>
+
 #include "console/text_bytes.h"
 
 namespace quill {
@@ -9,22 +11,28 @@ void SlowPrint::start(const std::string& text, std::function<void()> onContinue,
     m_queue += text;
     if (japanese) m_queue = replaceStringOfRomajiWithDoubleWidthCHaracters2(m_queue);
     m_text = m_queue;
+    // Everything a tap reads now belongs to this text: a printing flag or a
+    // fast-message mark left by an earlier text is not carried into it.
+    m_taken = 0;
+    m_begun = false;
+    m_printing = false;
+    m_fastMessage = false;
+    m_awaiting = true;
 }
 
 // The Latin layout always takes one byte, so a multi-byte character is written a
 // byte per cell. The Japanese layout takes three bytes unless isAscii says one.
-std::string SlowPrint::takeCharacter(bool japanese) {
-    auto [character, rest] = (japanese && !isAscii(m_text)) ? treatAsUTF8(m_text) : treatAsAscii(m_text);
-    m_text = std::move(rest);
-    return character;
-}
-
 bool SlowPrint::coPrintOneCharOfSlowPrint(ConsoleGrid& grid, const ConsoleLayout& layout) {
-    m_current = takeCharacter(layout.japanese);
-    if (m_text.empty()) {
+    const std::string_view rest = textBeingPrinted();
+    const std::size_t step = (layout.japanese && !isAscii(rest)) ? std::min<std::size_t>(3, rest.size())
+                                                                 : std::min<std::size_t>(1, rest.size());
+    m_current.assign(rest.substr(0, step));
+    m_taken += step;
+    if (!textRunning()) {
         m_printing = false;
         return false;
     }
+    m_begun = true;
     if (m_current == layout.lineBreakMarks[0] || m_current == layout.lineBreakMarks[1]) {
         grid.NEWENDLINE();  // a line break does not set the printing flag
     } else {
@@ -39,7 +47,20 @@ ContinueAction SlowPrint::continue_() {
         m_fastMessage = false;
         return ContinueAction::closeFastMessage;
     }
-    return m_printing ? ContinueAction::fastForward : ContinueAction::callOnContinue;
+    if (textRunning()) return m_begun ? ContinueAction::fastForward : ContinueAction::ignore;
+    if (m_printing) return ContinueAction::fastForward;  // a plain PRINT set the flag
+    m_awaiting = false;
+    return ContinueAction::callOnContinue;
+}
+
+void SlowPrint::beginFastMessage() {
+    m_awaiting = false;
+    m_fastMessage = true;
+}
+
+void SlowPrint::closeText() {
+    m_awaiting = false;
+    m_fastMessage = false;
 }
 
 }  // namespace quill

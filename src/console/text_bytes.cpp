@@ -33,8 +33,8 @@ std::pair<std::string, std::string> treatAsUTF8(const std::string& text) {
     return {text.substr(0, 3), text.substr(3)};
 }
 
-bool isAscii(const std::string& textBeingPrinted) {
-    return textBeingPrinted.empty() || firstByte(textBeingPrinted) < 148;
+bool isAscii(std::string_view textBeingPrinted) {
+    return textBeingPrinted.empty() || static_cast<unsigned char>(textBeingPrinted[0]) < 148;
 }
 
 bool isAscii2(const std::string& text) { return !text.empty() && firstByte(text) <= 127; }

@@ -2,6 +2,7 @@
 // Byte-level text helpers of the console. Texts are UTF-8 byte strings and every
 // length and position counts bytes; none of these validate UTF-8.
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace quill {
@@ -13,7 +14,7 @@ std::pair<std::string, std::string> treatAsUTF8(const std::string& text);
 // The Japanese slow print's test on the text being printed: true when its first
 // byte is below 148 (not 128; the game's converted texts hold only three-byte
 // characters and "^", for which both thresholds agree). True for an empty text.
-bool isAscii(const std::string& textBeingPrinted);
+bool isAscii(std::string_view textBeingPrinted);
 // True when text is not empty and its first byte is 0 to 127.
 bool isAscii2(const std::string& text);
 // 0.5 when the first byte is below 128, else 1; 0 for an empty text.

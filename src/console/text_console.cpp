@@ -1,6 +1,7 @@
 #include "console/text_console.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/game_context.h"
 #include "console/text_bytes.h"
@@ -21,6 +22,10 @@ void TextConsole::initTextScreen(engine::Group* view, const std::string& code) {
     m_layoutCode = code;
     m_grid.setLayout(consoleLayoutFor(code));
     if (!view) return;
+    // A new screen starts with no text: nothing of the last screen's text (its
+    // fast-message mark, its wait, its printing) carries over into it.
+    stopCharTimer();
+    m_slow.closeText();
     m_view.create(m_engine.stage, *view, m_grid.layout(), [this, alive = m_lifetime.token()] {
         if (engine::isAlive(alive)) continue_();
     });
@@ -33,6 +38,7 @@ void TextConsole::showTextArea() { m_view.setTextVisible(true); }
 void TextConsole::hideTextArea() { m_view.setTextVisible(false); }
 
 void TextConsole::CLS() {
+    m_slow.clearFastMessage();  // the fast message's text is gone; a slow print goes on
     m_grid.CLS();
     refreshRows();
 }
@@ -51,15 +57,18 @@ void TextConsole::PRINT(const std::string& text) {
 }
 
 void TextConsole::PRINTFAST(const std::string& text) {
-    m_slow.setFastMessage(true);
+    // The fast message replaces whatever was printing: no second text runs into its rows.
+    stopCharTimer();
+    m_slow.beginFastMessage();
     std::string message = layout().japanese ? replaceStringOfRomajiWithDoubleWidthCHaracters2(text) : text;
     std::replace(message.begin(), message.end(), '\n', '^');
+    const std::string_view all = message;
     std::size_t start = 0;
     for (bool first = true;; first = false) {
-        const std::size_t mark = message.find('^', start);
+        const std::size_t mark = all.find('^', start);
         if (!first) m_grid.NEWENDLINE();
-        m_grid.PRINT(message.substr(start, mark == std::string::npos ? std::string::npos : mark - start));
-        if (mark == std::string::npos) break;
+        m_grid.PRINT(all.substr(start, mark == std::string_view::npos ? std::string_view::npos : mark - start));
+        if (mark == std::string_view::npos) break;
         start = mark + 1;
     }
     m_slow.setPrinting(false);  // a fast message is never "still printing" to Continue
@@ -79,7 +88,13 @@ void TextConsole::SLOWPRINT(double delayMs, const std::string& text, std::functi
 }
 
 void TextConsole::enableContinueButton() { m_view.setContinueVisible(true); }
-void TextConsole::disableContinueButton() { m_view.setContinueVisible(false); }
+// With its control gone the text on the console can no longer be answered.
+void TextConsole::disableContinueButton() {
+    m_view.setContinueVisible(false);
+    m_slow.closeText();
+}
+
+bool TextConsole::awaitingAnswer() const { return m_slow.awaitingAnswer() && m_view.continueVisible(); }
 
 void TextConsole::continue_() {
     switch (m_slow.continue_()) {
@@ -94,10 +109,12 @@ void TextConsole::continue_() {
         case ContinueAction::fastForward:
             startCharTimer(fastForwardPeriodMs);
             return;
+        case ContinueAction::ignore:
+            return;
     }
 }
 
-// Resumes the journey; a slow print that started after the fast message goes on.
+// Resumes the journey.
 void TextConsole::closeFastMessage() {
     disableContinueButton();
     hideTextArea();

@@ -29,25 +29,32 @@ public:
 
     // Selects the layout of code ("JP" Japanese, anything else Latin). With a view,
     // also makes a new frame, 14 placeholder rows and a visible Continue control in
-    // it, and stores the control in `lblContinue`.
+    // it, stores the control in `lblContinue`, and drops the last screen's text
+    // (its print stops, its fast-message mark and its wait end).
     void initTextScreen(engine::Group* view, const std::string& code);
     void showTextArea();
     void hideTextArea();  // the Continue control is not touched
-    void CLS();
+    void CLS();  // also ends a fast message, whose text it erases
     void LOCATE(int row, int column);
     void NEWENDLINE();
     void PRINT(const std::string& text);  // sets the printing flag
-    // Shows a whole text at once, its last character included; the next Continue
-    // closes the text area and resumes the journey instead of anything else.
+    // Shows a whole text at once, its last character included, in place of any
+    // slow print (which stops unanswered); the next Continue closes the text area
+    // and resumes the journey.
     void PRINTFAST(const std::string& text);
     void RESETQUE();
     void QUESLOWPRINT(const std::string& text);
     // Prints the queue (after appending text) one character every delay x `speed`
     // ms and shows the Continue control; onContinue runs on the first tap after
-    // the text has ended.
+    // the text has ended. A tap before the text's first step does nothing; a tap
+    // while it prints shows the rest at top speed.
     void SLOWPRINT(double delayMs, const std::string& text, std::function<void()> onContinue);
     void enableContinueButton();
-    void disableContinueButton();
+    void disableContinueButton();  // closes the text on the console unanswered
+    // True while a slow-printed text is printing or waiting for the tap that runs
+    // its onContinue, with its Continue control shown. The journey's controls do
+    // nothing then, so no tap can drop the text's follow-up.
+    bool awaitingAnswer() const;
     void continue_();                   // the Continue control's tap
     void coPrintOneCharOfSlowPrint();  // one tick of the character timer
     bool isAscii() const;               // the Japanese step's test on the text being printed

@@ -154,5 +154,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContinueDecision,
                                            ContinueCase{false, true, ContinueAction::fastForward},
                                            ContinueCase{false, false, ContinueAction::callOnContinue}));
 
+// What a tap does to a started text, step by step: nothing before its first
+// step, a hurry while it runs (from a "^" on), onContinue once it has ended; the
+// wait for an answer lasts until then.
+TEST(SlowPrint, ATapDependsOnHowFarTheTextHasGone) {
+    const ConsoleLayout& layout = consoleLayoutFor("EN");
+    ConsoleGrid grid;
+    grid.setLayout(layout);
+    grid.createRows();
+    grid.CLS();
+    SlowPrint slow;
+    slow.setPrinting(true);  // left set by an earlier text cut short
+    slow.setFastMessage(true);
+    slow.start("^ab", {}, false);
+    EXPECT_FALSE(slow.fastMessage());
+    EXPECT_FALSE(slow.printing());
+    EXPECT_TRUE(slow.awaitingAnswer());
+    EXPECT_EQ(slow.continue_(), ContinueAction::ignore);
+    ASSERT_TRUE(slow.coPrintOneCharOfSlowPrint(grid, layout));  // "^"
+    EXPECT_EQ(slow.continue_(), ContinueAction::fastForward);
+    ASSERT_TRUE(slow.coPrintOneCharOfSlowPrint(grid, layout));  // "a"
+    EXPECT_EQ(slow.continue_(), ContinueAction::fastForward);
+    EXPECT_TRUE(slow.awaitingAnswer());
+    ASSERT_FALSE(slow.coPrintOneCharOfSlowPrint(grid, layout));  // "b", unseen: the end
+    EXPECT_EQ(slow.continue_(), ContinueAction::callOnContinue);
+    EXPECT_FALSE(slow.awaitingAnswer());
+}
+
+TEST(SlowPrint, AFastMessageWaitsForNothingAndClosingEndsBoth) {
+    SlowPrint slow;
+    slow.start("text", {}, false);
+    slow.beginFastMessage();
+    EXPECT_FALSE(slow.awaitingAnswer());
+    EXPECT_TRUE(slow.fastMessage());
+    slow.closeText();
+    EXPECT_FALSE(slow.fastMessage());
+    slow.start("text", {}, false);
+    slow.closeText();
+    EXPECT_FALSE(slow.awaitingAnswer());
+}
+
 }  // namespace
 }  // namespace quill

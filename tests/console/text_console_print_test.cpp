@@ -128,24 +128,42 @@ TEST_F(ConsoleFixture, OnContinueChainsTheNextSlowPrint) {
     EXPECT_EQ(finished, 1);
 }
 
-// A tap after SLOWPRINT but before its first written character, once the last
-// print has ended: the printing flag is still clear, so the new text is skipped.
-TEST_F(ConsoleFixture, EarlyContinueSkipsTheNewText) {
+// A second tap soon after the one that started the next text (its leading "^^"
+// write nothing): before the text's first step the tap does nothing, from its
+// first step on (a "^" counts) it hurries the text, and only the tap after the
+// text has ended runs its onContinue. Whatever the gap, the text is never skipped.
+TEST_F(ConsoleFixture, ADoubleTapNeverSkipsTheNextText) {
+    for (const double gapMs : {0.0, 17.0, 34.0, 50.0, 100.0, 150.0, 300.0}) {
+        SCOPED_TRACE(gapMs);
+        openConsole("EN");
+        int next = 0;
+        slowPrint("Hi..", 50, [&] {
+            console.CLS();
+            slowPrint("^^Next text..", 50, [&] { ++next; });
+        });
+        runFor(500);
+        tapContinue();  // the first tap: "Hi." is done, the next text starts
+        if (gapMs > 0) runFor(gapMs);
+        tapContinue();  // the second
+        EXPECT_TRUE(console.charTimerRunning());
+        EXPECT_EQ(next, 0);
+        runFor(1000);
+        EXPECT_EQ(row(3), latinRow("Next text."));
+        EXPECT_EQ(next, 0);
+        tapContinue();
+        EXPECT_EQ(next, 1);
+    }
+}
+
+TEST_F(ConsoleFixture, ATapAfterTheFirstLineBreakHurriesTheText) {
     openConsole("EN");
-    int skipped = 0;
-    slowPrint("Hi..", 50, [&] {
-        console.CLS();
-        slowPrint("^^Skipped..", 50, [&] { ++skipped; });
-    });
-    runFor(500);
+    slowPrint("^^" + std::string(30, 'x') + "..", 200, {});
+    runFor(210);  // one "^" taken, nothing written
+    EXPECT_FALSE(console.printing());
     tapContinue();
-    runFor(110);  // two ticks: both leading marks taken, nothing written
-    EXPECT_EQ(console.grid().cursorRow(), 3);
-    tapContinue();
-    EXPECT_EQ(skipped, 1);
+    runFor(100);  // at 1 ms a character the rest is out within a few frames
+    EXPECT_EQ(row(3), latinRow(std::string(30, 'x') + "."));
     EXPECT_FALSE(console.charTimerRunning());
-    runFor(1000);
-    for (int i = 1; i <= 14; ++i) EXPECT_EQ(row(i), latinRow("")) << i;
 }
 
 TEST_F(ConsoleFixture, ClsDuringSlowPrintGoesOnFromTheTopLeft) {
@@ -200,26 +218,64 @@ INSTANTIATE_TEST_SUITE_P(
                       FastCase{"JapaneseConverts", "JP", "金 3000", {japaneseRow("金　３０００", 6)}}),
     [](const ::testing::TestParamInfo<FastCase>& info) { return info.param.name; });
 
-TEST_F(ConsoleFixture, FastMarkLastsUntilTheNextContinueWhichResumesTheJourney) {
+TEST_F(ConsoleFixture, FastMessageContinueClosesItAndResumesTheJourney) {
     std::vector<bool> resumed;
     context.setGamePausedState = [&](bool paused) { resumed.push_back(paused); };
     openConsole("EN");
     console.PRINTFAST("Elven Town.");
-    int calls = 0;
-    slowPrint("Meanwhile a long text..", 50, [&] { ++calls; });  // a slow print in between
-    runFor(100);
-    ASSERT_TRUE(console.printing());
     tapContinue();
     EXPECT_EQ(resumed, std::vector<bool>{false});
-    EXPECT_EQ(calls, 0);
     EXPECT_FALSE(console.view().continueVisible());
     EXPECT_FALSE(console.view().textVisible());
     EXPECT_FALSE(console.slowPrint().fastMessage());
-    // Not a fast-forward: the slow print keeps its own pace.
-    const int before = writtenCells(row(1));  // the slow print writes on after "Elven Town."
-    runFor(50);
-    EXPECT_EQ(writtenCells(row(1)), before + 1);
 }
+
+// The fast-message mark belongs to the fast message: however that text ends, the
+// next slow print's taps are its own (they hurry it, then run its onContinue)
+// and never close the console or resume the journey.
+struct FastEnd {
+    std::string name;
+    std::function<void(quill::TextConsole&, engine::Group& freshView)> end;  // how the fast message ends
+};
+
+class FastMarkEnds : public ConsoleFixture, public ::testing::WithParamInterface<FastEnd> {};
+
+TEST_P(FastMarkEnds, WithItsTextAndNoLaterTextInheritsIt) {
+    std::vector<bool> resumed;
+    context.setGamePausedState = [&](bool paused) { resumed.push_back(paused); };
+    openConsole("EN");
+    console.PRINTFAST("Save succesful!.");
+    GetParam().end(console, newView());
+    console.showTextArea();
+    console.CLS();
+    int calls = 0;
+    slowPrint("A goblin attack, told slowly..", 50, [&] { ++calls; });
+    EXPECT_FALSE(console.slowPrint().fastMessage());
+    runFor(100);
+    ASSERT_TRUE(console.printing());
+    tapContinue();  // hurries
+    EXPECT_TRUE(console.view().continueVisible());
+    EXPECT_TRUE(console.view().textVisible());
+    runFor(200);
+    EXPECT_EQ(row(1), latinRow("A goblin attack, told slowly."));
+    EXPECT_EQ(calls, 0);
+    tapContinue();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(resumed.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FastMarkEnds,
+    ::testing::Values(
+        FastEnd{"ANewSlowPrint", [](quill::TextConsole&, engine::Group&) {}},
+        // unPauseGame's way: the Continue control and the text area go.
+        FastEnd{"ItsControlHidden", [](quill::TextConsole& c, engine::Group&) {
+                    c.disableContinueButton();
+                    c.hideTextArea();
+                }},
+        FastEnd{"ItsRowsCleared", [](quill::TextConsole& c, engine::Group&) { c.CLS(); }},
+        FastEnd{"ANewScreen", [](quill::TextConsole& c, engine::Group& v) { c.initTextScreen(&v, "EN"); }}),
+    [](const ::testing::TestParamInfo<FastEnd>& info) { return info.param.name; });
 
 TEST_F(ConsoleFixture, FastMessageContinueWithoutTheJourneyResumesNothing) {
     openConsole("EN");

@@ -1,5 +1,7 @@
 // The journey and the landmark scene together: each hand-over, what the scene
 // tells, and what the journey does when the scene goes back to it.
+#include <tuple>
+
 #include "landmarks/landmark_fixture.h"
 
 namespace landmarktest {
@@ -134,6 +136,76 @@ INSTANTIATE_TEST_SUITE_P(
                       BattleCase{"DeadWarriorPriestessDrivesItOff", false, 100, 30, {27}, false, false, 100, 0},
                       BattleCase{"BothSpellsFail", true, 100, 100, {14, 26}, true, false, 100, 100}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A quick second tap on the arrival message's Continue lands on the landmark
+// scene's own Continue, before or just after its text has begun: it may hurry
+// the text but never skip it.
+struct DoubleTapCase {
+    const char* name;
+    double x;
+    const char* told;  // how the landmark's text begins once printed (the credits scroll: none)
+};
+
+class LandmarkDoubleTap : public LandmarkJourney,
+                          public ::testing::WithParamInterface<std::tuple<DoubleTapCase, double>> {};
+
+TEST_P(LandmarkDoubleTap, TheLandmarksTextIsToldWhole) {
+    const auto& [c, gapMs] = GetParam();
+    enterJourney();
+    faster(2);
+    placeCaravan(c.x, 600, 0);
+    force({5000});
+    waitMs(1000);
+    waitForPrint();
+    engine::ObjectRef control = store().get("lblContinue").object();
+    ASSERT_TRUE(control && control->effectivelyVisible());
+    const engine::Bounds b = control->contentBounds();
+    const float x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
+    eng().input.tap(x, y);  // the first tap answers the arrival message
+    waitMs(gapMs);
+    ASSERT_EQ(scene(), "showLandmark");
+    eng().input.tap(x, y);  // the second, where the new Continue stands
+    frames(2);
+    waitForLongPrint();
+    EXPECT_EQ(scene(), "showLandmark");
+    EXPECT_FALSE(trimmedRows().empty());
+    if (c.told) {
+        EXPECT_EQ(consoleText().rfind(c.told, 0), 0u) << consoleText();
+    }
+    tapContinue();
+    frames(2);
+    EXPECT_NE(scene(), "showLandmark");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LandmarkDoubleTapTable, LandmarkDoubleTap,
+    ::testing::Combine(::testing::Values(DoubleTapCase{"Mountain", 400, "Welcome to Maelstrom Peak!"},
+                                         DoubleTapCase{"MainEnding", 500, nullptr}),
+                       ::testing::Values(17.0, 50.0, 100.0, 150.0, 250.0)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::to_string(int(std::get<1>(info.param))) + "ms";
+    });
+
+// Entered straight after another text has ended, each kind of landmark ignores a
+// tap that comes before its text has begun.
+class LandmarkEarlyTap : public LandmarkTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LandmarkEarlyTap, DoesNotSkipTheText) {
+    enterLandmark(GetParam());
+    engine::ObjectRef control = store().get("lblContinue").object();
+    ASSERT_TRUE(control && control->effectivelyVisible());
+    press(*control.get());
+    frames(1);
+    EXPECT_EQ(scene(), "showLandmark");
+    EXPECT_TRUE(app.console().charTimerRunning());
+    waitForLongPrint();
+    EXPECT_FALSE(trimmedRows().empty());
+    EXPECT_EQ(scene(), "showLandmark");
+}
+
+INSTANTIATE_TEST_SUITE_P(LandmarkEarlyTapTable, LandmarkEarlyTap,
+                         ::testing::Values("backgrounds/frozen-tundra.png", "backgrounds/Angry-Goblin1.png",
+                                           "backgrounds/Maelstrom-Peak.png", "backgrounds/crown-of-eternity.png"));
 
 }  // namespace
 }  // namespace landmarktest
