@@ -33,7 +33,8 @@ void unicornsFaster(Journey& j) {
 
 void unicornsSlower(Journey& j) {
     if (j.pace() > 0) j.setPace(j.pace() - paceStep);
-    if (j.pace() <= 0) j.showRestingMenu();
+    // Over a message the menu waits: the message's answer brings it back at pace 0.
+    if (j.pace() <= 0 && j.acceptsControl()) j.showRestingMenu();
 }
 
 void onJourneyFrame(Journey& j, double nowMs) {

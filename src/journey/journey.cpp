@@ -39,7 +39,9 @@ void Journey::setGamePausedState(bool paused) {
     controls.setPauseText(paused);
 }
 
-void Journey::togglePause() { setGamePausedState(!store.get("gamePaused").isTrue()); }
+void Journey::togglePause() {
+    if (acceptsControl()) setGamePausedState(!store.get("gamePaused").isTrue());
+}
 
 void Journey::unPauseGame() {
     console.disableContinueButton();

@@ -47,6 +47,14 @@ public:
     void showControls();
     void initTextScreenByCorrectLanguage();
     bool messageWaiting() const;  // the Continue control is visible
+    // The journey's one rule for its controls: a slow-printed message owns the
+    // console from its start until its Continue runs its follow-up. Until then the
+    // status report, Save, Load, Quit, the pause toggle and the resting menu's
+    // actions do nothing, so no tap can drop the follow-up (the start of play, a
+    // hand-over, an ending, a landmark, a death), mix a second text into it or let
+    // the game run under it. A fast message (the status report, a save's or a
+    // load's result) waits for nothing and may be replaced.
+    bool acceptsControl() const { return !console.awaitingAnswer(); }
 
     // The caravan.
     CaravanPose pose() const;  // the group's position and the heading arrow's rotation

@@ -75,6 +75,7 @@ void JourneyScene::onShowDid() {
     j.controls.createSlowerAndStatus(
         m_game.stage(), j.layers, [&j] { unicornsSlower(j); },
         [&j] {
+            if (!j.acceptsControl()) return;
             j.pauseAndShowQuickMessageFast(statusText(j.store, j.pace(), *j.unicorns, j.language()));
             j.hideRestingMenu();
         });

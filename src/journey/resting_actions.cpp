@@ -171,9 +171,15 @@ void goHuntingThornhop(Journey& j) {
 }
 
 RestingActions restingActionsFor(Journey& j) {
+    // A menu left on screen under a message does nothing until it is answered.
+    const auto whenFree = [&j](void (*action)(Journey&)) {
+        return [&j, action] {
+            if (j.acceptsControl()) action(j);
+        };
+    };
     return {
-        [&j] { campOverNighht(j); },   [&j] { tameAUnicorn(j); },     [&j] { unCurseTeam(j); },
-        [&j] { useHPpotionOnAll(j); }, [&j] { useMPpotionOnAll(j); }, [&j] { goHuntingThornhop(j); },
+        whenFree(campOverNighht),   whenFree(tameAUnicorn),     whenFree(unCurseTeam),
+        whenFree(useHPpotionOnAll), whenFree(useMPpotionOnAll), whenFree(goHuntingThornhop),
     };
 }
 

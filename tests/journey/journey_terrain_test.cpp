@@ -151,11 +151,13 @@ TEST_P(JourneyLandmarks, ALandmarkOrEndingShowsItsMessageOnceThenHandsOver) {
     EXPECT_EQ(ctx().pace, c.stops ? 0 : 1);
     waitForPrint();
     EXPECT_EQ(consoleText(), c.message);
-    // Resuming with the message on screen does not start a second one.
+    // The message owns the console until its Continue: the pause toggle does not
+    // resume the game under it, so no tick can reach the place a second time.
     press(*findText("[Unpause]"));
     placeCaravan(c.x, c.y, 0);
     quietTicks(1);
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_EQ(consoleText(), c.message);
     tapContinue();
     EXPECT_TRUE(store().get(c.flag).isTrue());
     EXPECT_EQ(store().get("backgroundImage").text(), c.picture);
