@@ -52,12 +52,15 @@ void teleportSuccess(Journey& j, const std::string& label) {
     teleportTo(j, label);
 }
 
+// The treasure's message is closed before the glide, not after it: a missing
+// exit box puts its own message on the console, and that one must stay readable
+// with its Continue (which resumes play, at pace 0 with the resting menu).
 void afterTreasuChest1(Journey& j) {
     j.store.set("gold", j.store.get("gold").number() + treasureGold);
-    teleportTo(j, "tele1_exit");
     j.setPace(0);
     j.console.hideTextArea();
     j.console.disableContinueButton();
+    teleportTo(j, "tele1_exit");
 }
 
 void fallFromCliffGameOver(Journey& j) {

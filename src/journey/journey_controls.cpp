@@ -1,6 +1,7 @@
 #include "journey/journey_controls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frontend/menu_widgets.h"
 
@@ -33,16 +34,22 @@ namespace {
 engine::TextLabel* systemLabel(engine::Stage& stage, engine::Group& layer, const std::string& text, float x) {
     return stage.newText(layer, text, x, 50, engine::TextStyle{engine::systemFont, 20});
 }
+
+constexpr float daysLabelSize = 50;
+constexpr float daysLabelY = 50;
+constexpr float daysLabelGap = 12;     // between the days label's end and "Save"
+constexpr float daysLabelMargin = 8;   // from the screen's left edge
+constexpr float daysLabelSmallest = 12;
 }  // namespace
 
 void JourneyControls::createTop(GameContext& game, const JourneyLayers& layers, std::function<void()> onTogglePause,
                                 std::function<void(float heading)> onSteer) {
     engine::Stage& stage = game.stage();
     engine::Group& labels = *layers.labels;
-    daysLabel = stage.newText(labels, "", 200, 50, engine::TextStyle{gameFont, 50});
-    showDays(0, game.translate);
+    daysLabel = stage.newText(labels, "", 200, daysLabelY, engine::TextStyle{gameFont, daysLabelSize});
     // Their questions and actions belong to saving and loading progress.
     saveLabel = systemLabel(stage, labels, "Save", 300);
+    showDays(0, game.translate);
     loadLabel = systemLabel(stage, labels, "Load", 400);
     pauseToggle = systemLabel(stage, labels, "[Unpause]", 500);
     pauseToggle->onTap([onTogglePause = std::move(onTogglePause)](const engine::TapEvent&) {
@@ -79,7 +86,28 @@ engine::Image* JourneyControls::createMap(engine::Stage& stage, const JourneyLay
 }
 
 void JourneyControls::showDays(int days, const LanguageTable* translate) {
-    if (daysLabel) daysLabel->setText(std::to_string(days) + label(translate, "Days Passed"));
+    if (!daysLabel) return;
+    daysLabel->setText(std::to_string(days) + label(translate, "Days Passed"));
+    fitDaysLabel();
+}
+
+// Drawn at (200, 50) in size 50 the label would run over "Save" (300, 50), from
+// the first day on. It ends a little left of "Save" instead, and takes a smaller
+// size only when at size 50 it would reach past the screen's left edge.
+void JourneyControls::fitDaysLabel() {
+    if (!daysLabel || !saveLabel) return;
+    const float right = saveLabel->contentBounds().left - daysLabelGap;
+    const float room = right - daysLabelMargin;
+    float size = daysLabelSize;
+    daysLabel->setStyle(engine::TextStyle{gameFont, size});
+    // Text widths grow about in proportion to the size; a step down covers rounding.
+    if (const float w = daysLabel->width(); w > room && w > 0) size = std::floor(size * room / w);
+    for (;; --size) {
+        daysLabel->setStyle(engine::TextStyle{gameFont, std::max(size, daysLabelSmallest)});
+        if (size <= daysLabelSmallest || daysLabel->width() <= room) break;
+    }
+    daysLabel->setAnchor(1, 0.5f);
+    daysLabel->setPosition(right, daysLabelY);
 }
 
 void JourneyControls::setPauseText(bool paused) {

@@ -38,6 +38,7 @@ public:
                                std::function<void()> status);
     engine::Image* createMap(engine::Stage& stage, const JourneyLayers& layers);
 
+    // The day count and the "Days Passed" entry, ending left of "Save" (fitDaysLabel).
     void showDays(int days, const LanguageTable* translate);
     void setPauseText(bool paused);
     void setArcX(float x);  // kept within the screen, the whole arc visible
@@ -57,6 +58,9 @@ public:
     engine::Image* slower = nullptr;
     engine::Image* status = nullptr;
     engine::Image* map = nullptr;
+
+private:
+    void fitDaysLabel();
 };
 
 }  // namespace quill

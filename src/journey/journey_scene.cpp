@@ -59,14 +59,18 @@ void JourneyScene::startTimers() {
     j.engine.timers.every(gameLoopPeriodMs * factor, [&j] { gameloop(j); }, j.token(), "gameLoopTimer");
 }
 
+// The return from an ending passes straight on to the menu, which keeps the
+// ending's music: the journey's theme is not started for it.
+bool JourneyScene::playsItsTheme() const { return m_variant.music && !dispatchLeavesForMenu(m_game.store()); }
+
 void JourneyScene::onShowWill() {
-    if (m_variant.music) m_game.engine.audio.playTheme(journeyMusic);
+    if (playsItsTheme()) m_game.engine.audio.playTheme(journeyMusic);
     m_journey->setGamePausedState(true);
 }
 
 void JourneyScene::onShowDid() {
     Journey& j = *m_journey;
-    if (m_variant.music) m_game.engine.audio.playTheme(journeyMusic);
+    if (playsItsTheme()) m_game.engine.audio.playTheme(journeyMusic);
     const engine::Paths& paths = m_game.engine.paths;
     j.boxes.loadFromJson(m_variant.levelFromDocuments ? paths.document("level.json") : paths.resource("level.json"));
     j.unicorns = buildUnicornList(unicornsToBuild(j.store));

@@ -31,6 +31,7 @@ protected:
     virtual void dispatchEntry(Journey& j);
 
 private:
+    bool playsItsTheme() const;
     void startTimers();
     void buildCaravanAndPlaceStart();
     void connectContext();

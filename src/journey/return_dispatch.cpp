@@ -24,6 +24,18 @@ const std::vector<ArrivalFlag>& arrivalFlags() {
     return flags;
 }
 
+namespace {
+bool isEnding(const std::string& flag) {
+    return flag == "enteredMainGameEnding" || flag == "enteredAlternateGameEnding";
+}
+}  // namespace
+
+bool dispatchLeavesForMenu(const engine::Store& store) {
+    for (const ArrivalFlag& a : arrivalFlags())
+        if (store.get(a.flag).isTrue()) return isEnding(a.flag);
+    return false;
+}
+
 void returnDispatch(Journey& j) {
     for (const ArrivalFlag& a : arrivalFlags()) {
         if (!j.store.get(a.flag).isTrue()) continue;
@@ -33,7 +45,7 @@ void returnDispatch(Journey& j) {
             j.gameOver();
         } else if (flag == "enteredattackedByAngryGoblynEvent") {
             returnFromGoblinBattle(j);
-        } else if (flag == "enteredMainGameEnding" || flag == "enteredAlternateGameEnding") {
+        } else if (isEnding(flag)) {
             j.hideEverything();
             j.leaveFor("menu");
         } else {

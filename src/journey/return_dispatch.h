@@ -8,6 +8,9 @@
 namespace quill {
 
 void returnDispatch(Journey& j);
+// True when the return dispatch of this entry goes on to the menu (the return
+// from an ending); the store is only read.
+bool dispatchLeavesForMenu(const engine::Store& store);
 // Puts the caravan back at the place's exit box ("savedPoint": where it stood)
 // and takes the days, the arc and the unicorns from the store.
 void restoreAfterVisit(Journey& j, const std::string& exit);

@@ -75,6 +75,8 @@ TEST_P(LandmarkJourneyEndings, AnEndingRollsItsCreditsThenTheMenuComes) {
     readAndContinue();
     EXPECT_EQ(scene(), "menu");
     EXPECT_FALSE(store().get(GetParam().flag).isTrue());
+    // The journey passes through on its way to the menu and leaves the credits' music on.
+    EXPECT_EQ(eng().audio.music().value_or(""), "audio/ending.mp3");
 }
 
 INSTANTIATE_TEST_SUITE_P(LandmarkJourneyEndingTable, LandmarkJourneyEndings,
