@@ -24,12 +24,16 @@ docs="$work/docs"
 rm -rf "$work"
 mkdir -p "$docs"
 
+# The opening message: one tap hurries it, the next closes it (the journey's
+# controls wait while a message is printing or waiting).
 setup='frames 1
 set language "English"
 goto mainGameScreen
 wait 8000
+tap [Continue...]
+wait 1000
 tap [Continue...]'
-setup_lines=5
+setup_lines=7
 lines_per_save=8  # six sets, then Save and its answer
 
 # The saver's script for generations first .. first + saves_per_run - 1.
