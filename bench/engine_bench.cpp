@@ -59,7 +59,7 @@ void BM_TextRendersPerIdleFrame(benchmark::State& state) {
     unsigned long long renders = 0;
     for (auto _ : state) {
         game.engine().advanceFrame(engine::frameMs);
-        game.backend.render(game.engine().stage, error);
+        game.backend.render(game.engine().stage, error, true);
         renders += game.backend.takeTextRenders();
     }
     state.counters["textRendersPerFrame"] = double(renders) / double(state.iterations());

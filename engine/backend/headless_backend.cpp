@@ -36,9 +36,10 @@ bool HeadlessBackend::ensureCanvas(std::string& error) {
     return true;
 }
 
-bool HeadlessBackend::render(const Stage& stage, std::string& error) {
+bool HeadlessBackend::render(const Stage& stage, std::string& error, bool whole) {
+    const bool fresh = !m_renderer;
     if (!ensureCanvas(error)) return false;
-    m_renderer->draw(stage.root());
+    m_renderer->repaint(stage.root(), whole || fresh);
     SDL_RenderPresent(m_renderer->sdl());  // runs the queued drawing into the surface
     return true;
 }

@@ -2,7 +2,10 @@
 // The backend without a window or an audio device: texts and images are measured
 // like in the window, sounds are not played (the engine's Audio records them),
 // web pages are noted instead of opened, and the tree is drawn into an offscreen
-// software surface only when a screenshot is asked for. Works without a display.
+// software surface only when a screenshot is asked for. The surface keeps the
+// last picture, and each render paints again only where the tree changed since
+// (as the window does), which gives the same pixels as painting it all. Works
+// without a display.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,8 +40,11 @@ public:
     AudioDevice& audioDevice() override { return m_audio; }
     System& system() override { return m_system; }
     bool screenshot(const Stage& stage, const std::string& file, std::string& error) override;
-    // Draws the stage into the offscreen surface without saving it (benchmarks).
-    bool render(const Stage& stage, std::string& error);
+    // Brings the offscreen picture up to date without saving it, painting only
+    // what changed, or all of it when `whole`.
+    bool render(const Stage& stage, std::string& error, bool whole = false);
+    // The offscreen picture (1724 x 1024 ARGB8888) once something was rendered.
+    const SDL_Surface* canvas() const { return m_canvas; }
     unsigned long long takeTextRenders() override;
     void attachLog(Log& log) override { m_log.attach(log); }
 

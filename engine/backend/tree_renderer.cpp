@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "backend/rect_painter.h"
+#include "display/rect.h"
+#include "display/stage.h"
 
 namespace engine {
 
@@ -61,8 +63,83 @@ void TreeRenderer::draw(const Group& root) {
     drawObject(root, DrawTransform{}, 1);
 }
 
+const std::vector<SDL_Rect>& TreeRenderer::repaint(const Group& root, bool whole) {
+    DamageRegion damage{int(contentWidth), int(contentHeight)};
+    if (whole) damage.addWhole();
+    for (const Bounds& b : root.takeRemovedPaint()) damage.add(b);
+    collect(root, DrawTransform{}, 1, true, whole, damage);
+    m_painted = damage.rects();
+    if (damage.whole()) {
+        draw(root);
+        return m_painted;
+    }
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    for (const SDL_Rect& r : m_painted) {
+        SDL_RenderSetClipRect(m_renderer, &r);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(m_renderer, &r);
+        m_clip = &r;
+        drawObject(root, DrawTransform{}, 1);
+        m_clip = nullptr;
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    return m_painted;
+}
+
+void TreeRenderer::collect(const DisplayObject& o, const DrawTransform& parent, float parentAlpha, bool parentShown,
+                           bool forced, DamageRegion& damage) {
+    forced = forced || o.needsRepaint();
+    if (!forced && !o.repaintBelow()) return;
+    o.clearRepaint();
+    const float alpha = parentAlpha * o.alpha();
+    const bool shown = parentShown && o.visible() && alpha > 0;
+    const DrawTransform frame = parent.child(o.x(), o.y(), o.rotation());
+    if (o.type() == ObjectType::group) {
+        for (const auto& c : static_cast<const Group&>(o).children()) collect(*c, frame, alpha, shown, forced, damage);
+        return;
+    }
+    if (!forced) return;
+    PaintRecord& record = o.paintRecord();
+    if (record.painted) damage.add(record.area);
+    record.painted = shown;
+    if (!shown) return;
+    record.area = paintArea(o, frame);
+    damage.add(record.area);
+}
+
+Bounds TreeRenderer::paintArea(const DisplayObject& o, const DrawTransform& frame) {
+    float w = o.width(), h = o.height(), grow = 0;
+    if (o.type() == ObjectType::text) {
+        int tw = 0, th = 0;  // what is drawn is the texture, whatever the measure said
+        textTexture(static_cast<const TextLabel&>(o), tw, th);
+        w = float(tw);
+        h = float(th);
+    } else if (o.type() == ObjectType::rect) {
+        grow = std::max(0.0f, static_cast<const Rect&>(o).strokeWidth()) / 2;  // the outline is centred on the edge
+    }
+    const float left = -o.anchorX() * w - grow, top = -o.anchorY() * h - grow;
+    const float right = left + w + 2 * grow, bottom = top + h + 2 * grow;
+    Bounds b{1e30f, 1e30f, -1e30f, -1e30f};
+    for (const Point& corner : {Point{left, top}, Point{right, top}, Point{right, bottom}, Point{left, bottom}}) {
+        const Point p = frame.apply(corner.x, corner.y);
+        b.left = std::min(b.left, p.x);
+        b.top = std::min(b.top, p.y);
+        b.right = std::max(b.right, p.x);
+        b.bottom = std::max(b.bottom, p.y);
+    }
+    return b;
+}
+
 void TreeRenderer::drawObject(const DisplayObject& o, const DrawTransform& parent, float parentAlpha) {
     if (!o.visible()) return;
+    if (m_clip && o.type() != ObjectType::group) {
+        const PaintRecord& record = o.paintRecord();
+        const Bounds& a = record.area;
+        if (!record.painted || a.right < m_clip->x || a.left > m_clip->x + m_clip->w || a.bottom < m_clip->y ||
+            a.top > m_clip->y + m_clip->h)
+            return;
+    }
     const float alpha = parentAlpha * o.alpha();
     if (alpha <= 0) return;
     const DrawTransform frame = parent.child(o.x(), o.y(), o.rotation());

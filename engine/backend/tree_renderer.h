@@ -2,14 +2,22 @@
 // Draws a display tree with an SDL_Renderer in content coordinates (1724 x 1024),
 // the same code for the window and for offscreen screenshots. Image textures are
 // kept per resource path (ImageCache); a text's texture hangs on the label (renderCache) and is
-// rendered again only when the label's content revision changes. Internal to
-// engine/backend.
+// rendered again only when the label's content revision changes.
+//
+// Two ways to paint: draw() paints the whole tree; repaint() keeps a picture up
+// to date by painting again only where it changed since the last repaint (the
+// objects' repaint marks and paint records, see display_object.h), clipped to
+// those rectangles. Both give the same pixels. Internal to engine/backend.
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include <SDL_rect.h>
 
 #include "backend/backend_log.h"
+#include "backend/damage_region.h"
 #include "backend/draw_transform.h"
 #include "backend/image_cache.h"
 #include "backend/sdl_graphics.h"
@@ -32,14 +40,27 @@ public:
     ~TreeRenderer();
 
     SDL_Renderer* sdl() const { return m_renderer; }
-    // Clears to black and draws the tree (nothing is presented).
+    // Clears to black and draws the tree (nothing is presented). Leaves the
+    // repaint marks alone, so it can paint a screenshot beside the window's picture.
     void draw(const Group& root);
+    // Brings the picture in the current target (of the content size) up to date:
+    // the areas that changed since the last repaint are cleared and painted
+    // again, or all of it when `whole` (a new or lost target). Answers the
+    // rectangles painted, in content pixels; none when nothing changed. One
+    // target only: the marks it takes are gone for any other.
+    const std::vector<SDL_Rect>& repaint(const Group& root, bool whole);
     // Texts rendered to textures since the last call.
     unsigned long long takeTextRenders();
     // Forgets every texture, e.g. after the device lost them.
     void dropTextures();
 
 private:
+    // Takes the repaint marks below `o`, updates the paint records of the
+    // leaves they concern and adds their old and new areas to `damage`.
+    void collect(const DisplayObject& o, const DrawTransform& parent, float parentAlpha, bool parentShown,
+                 bool forced, DamageRegion& damage);
+    // The content area the leaf's pixels fall in, placed by `frame`.
+    Bounds paintArea(const DisplayObject& o, const DrawTransform& frame);
     void drawObject(const DisplayObject& o, const DrawTransform& parent, float parentAlpha);
     void drawImage(const Image& image, const DrawTransform& frame, float alpha);
     void drawText(const TextLabel& label, const DrawTransform& frame, float alpha);
@@ -58,6 +79,8 @@ private:
     ImageCache m_images;                                         // by path (and pixel-art mark)
     std::map<std::pair<int, int>, SDL_Texture*> m_placeholders;  // by checker cells
     unsigned long long m_textRenders = 0;
+    const SDL_Rect* m_clip = nullptr;  // while repainting: leaves outside it are skipped
+    std::vector<SDL_Rect> m_painted;
     // Labels' text textures check this before freeing theirs: once it ends, the
     // renderer (and every texture with it) is gone or going.
     std::unique_ptr<Lifetime> m_textureLifetime = std::make_unique<Lifetime>();

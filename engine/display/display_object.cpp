@@ -29,10 +29,23 @@ const char* toString(TouchPhase p) {
 
 DisplayObject::~DisplayObject() = default;
 
+DisplayObject& DisplayObject::top() {
+    DisplayObject* t = this;
+    while (t->m_parent) t = t->m_parent;
+    return *t;
+}
+
 void DisplayObject::markChanged() {
-    DisplayObject* top = this;
-    while (top->m_parent) top = top->m_parent;
-    top->m_treeChanged = true;
+    m_needsRepaint = true;
+    DisplayObject* o = this;
+    for (; o->m_parent; o = o->m_parent) o->m_parent->m_repaintBelow = true;
+    o->m_treeChanged = true;
+}
+
+std::vector<Bounds> DisplayObject::takeRemovedPaint() const {
+    std::vector<Bounds> out;
+    out.swap(m_removedPaint);
+    return out;
 }
 
 void DisplayObject::markContentChanged() {

@@ -14,8 +14,20 @@ Group::~Group() {
 void Group::adopt(std::unique_ptr<DisplayObject> child) {
     assert(child && !child->m_parent);
     child->m_parent = this;
+    DisplayObject* added = child.get();
     m_children.push_back(std::move(child));
-    markChanged();
+    // Only the newcomer's own area changes: it is drawn on top of its siblings.
+    added->markChanged();
+}
+
+void Group::notePaintGone(const DisplayObject& gone) {
+    std::vector<Bounds>& removed = top().m_removedPaint;
+    auto note = [&](auto& self, const DisplayObject& o) -> void {
+        if (o.m_paint.painted) removed.push_back(o.m_paint.area);
+        if (o.type() == ObjectType::group)
+            for (const auto& c : static_cast<const Group&>(o).children()) self(self, *c);
+    };
+    note(note, gone);
 }
 
 void Group::remove(DisplayObject* child) {
@@ -29,7 +41,8 @@ void Group::remove(DisplayObject* child) {
     // that looks at this group's children.
     std::unique_ptr<DisplayObject> doomed = std::move(*it);
     m_children.erase(it);
-    markChanged();
+    notePaintGone(*doomed);
+    top().m_treeChanged = true;
     doomed.reset();
 }
 
@@ -41,14 +54,14 @@ void Group::toFront(DisplayObject* child) {
     auto it = std::find_if(m_children.begin(), m_children.end(), [&](auto& c) { return c.get() == child; });
     if (it == m_children.end()) return;
     std::rotate(it, it + 1, m_children.end());
-    markChanged();
+    child->markChanged();  // only where it lies does the order show
 }
 
 void Group::toBack(DisplayObject* child) {
     auto it = std::find_if(m_children.begin(), m_children.end(), [&](auto& c) { return c.get() == child; });
     if (it == m_children.end()) return;
     std::rotate(m_children.begin(), it, it + 1);
-    markChanged();
+    child->markChanged();
 }
 
 namespace {

@@ -41,6 +41,8 @@ public:
 
 private:
     void adopt(std::unique_ptr<DisplayObject> child);
+    // Notes on the root where `gone` and everything below it were painted.
+    void notePaintGone(const DisplayObject& gone);
     std::vector<std::unique_ptr<DisplayObject>> m_children;
 };
 
