@@ -20,6 +20,8 @@ void addSceneCommands(Driver& driver, Engine& engine) {
     driver.addCommand("goto", [&engine](const Driver::Args& args, const std::string&) {
         expectArgCount(args, 1, 1, "goto SCENE");
         if (!engine.scenes.exists(args[0])) throw DriverError{"no scene named \"" + args[0] + "\""};
+        if (std::string problem = engine.scenes.entryProblem(args[0]); !problem.empty())
+            throw DriverError{"goto " + args[0] + ": " + problem};
         engine.scenes.gotoScene(args[0], 0);
         engine.scenes.update();
         return nlohmann::json{{"scene", engine.scenes.currentName()}};

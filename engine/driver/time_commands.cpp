@@ -12,6 +12,11 @@ namespace {
 
 // Tolerance for the sum of many 1000/60 ms frames, far below a frame.
 constexpr double clockSlackMs = 1e-6;
+// The longest wait one command may ask for: a day of game time (5,184,000
+// frames, about a minute headless). A longer one would not answer in any time a
+// script can wait for; a script that needs more waits again.
+constexpr double longestWaitMs = 24 * 60 * 60 * 1000.0;
+constexpr int mostFrames = int(longestWaitMs / 1000 * 60);
 
 Driver::Step waitFor(Engine& engine, double ms) {
     // Whole frames: 20 ms is two frames of 16.67 ms, answered at 33.33 ms.
@@ -39,6 +44,7 @@ void addTimeCommands(Driver& driver, Engine& engine) {
         expectArgCount(args, 1, 1, usage);
         double ms = parseNumber(args[0], usage);
         if (ms < 0) throw DriverError{"wait: MS must not be negative"};
+        if (ms > longestWaitMs) throw DriverError{"wait: MS must be at most 86400000 (a day of game time)"};
         return waitFor(engine, ms);
     });
     driver.addSteppedCommand("frames", [&engine](const Driver::Args& args, const std::string&) {
@@ -46,6 +52,7 @@ void addTimeCommands(Driver& driver, Engine& engine) {
         expectArgCount(args, 1, 1, usage);
         int count = parseInt(args[0], usage);
         if (count < 0) throw DriverError{"frames: N must not be negative"};
+        if (count > mostFrames) throw DriverError{"frames: N must be at most 5184000 (a day of game time)"};
         return runFrames(engine, count);
     });
 }

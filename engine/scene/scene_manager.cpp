@@ -18,6 +18,15 @@ void SceneManager::registerScene(const std::string& name, SceneFactory factory) 
     m_factories[name] = std::move(factory);
 }
 
+void SceneManager::setEntryCheck(const std::string& name, std::function<std::string()> check) {
+    m_entryChecks[name] = std::move(check);
+}
+
+std::string SceneManager::entryProblem(const std::string& name) const {
+    auto it = m_entryChecks.find(name);
+    return it == m_entryChecks.end() ? "" : it->second();
+}
+
 Scene* SceneManager::current() const { return find(m_current); }
 
 Scene* SceneManager::find(const std::string& name) const {

@@ -29,6 +29,13 @@ public:
 
     void registerScene(const std::string& name, SceneFactory factory);
     bool exists(const std::string& name) const { return m_factories.count(name) > 0; }
+    // What a scene needs before it can be entered from outside the game's own
+    // flow: the check answers "" when it can, else what is missing, in words for
+    // a person. The screens that open such a scene set up what it needs; only the
+    // driver's goto asks, so that a script cannot strand the game in a scene that
+    // has no way out.
+    void setEntryCheck(const std::string& name, std::function<std::string()> check);
+    std::string entryProblem(const std::string& name) const;
 
     // Asks for a change; an unknown name logs one line and changes nothing.
     void gotoScene(const std::string& name, double fadeMs = 0);
@@ -70,6 +77,7 @@ private:
     Log& m_log;
     bool m_recycle = false;
     std::map<std::string, SceneFactory> m_factories;
+    std::map<std::string, std::function<std::string()>> m_entryChecks;
     std::map<std::string, std::unique_ptr<Scene>> m_scenes;
     std::map<std::string, bool> m_removeWhenLeft;
     std::string m_current, m_previous;

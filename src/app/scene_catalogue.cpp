@@ -38,6 +38,8 @@ void registerScenes(GameContext& game) {
     add<LinuxScreenKeyboardScene>(game, "LinuxScreenKeyboardScene");
     add<NameAdventurerScene>(game, "nameAdventurer");
     add<InputScene>(game, "InputScene");
+    for (const char* prompt : {"nameAdventurer", "InputScene"})
+        game.engine.scenes.setEntryCheck(prompt, [&game] { return missingPromptParameters(game); });
     add<ThornhopScene>(game, "thornhop");
     add<LandmarkScene>(game, "showLandmark");
     add<BuyStoreItemGeneralScene>(game, "buyStoreItemGeneral");

@@ -23,6 +23,19 @@ std::optional<std::string> languageCode(const std::string& language) {
 }
 }  // namespace
 
+std::string missingPromptParameters(GameContext& game) {
+    const engine::Store& store = game.store();
+    std::string missing;
+    for (const char* key : {"language", "setVariable", "nextScreenName"})
+        if (!store.get(key).isText() || store.get(key).text().empty()) missing += std::string(missing.empty() ? "" : ", ") + key;
+    if (!missing.empty()) return "needs the game variables that the screen opening it sets: " + missing + " missing";
+    if (!languageCode(store.get("language").text()))
+        return "needs the game variable language to be \"English\", \"Japanese\" or \"Spanish\"";
+    if (!game.engine.scenes.exists(store.get("nextScreenName").text()))
+        return "needs the game variable nextScreenName to name a scene";
+    return "";
+}
+
 void PromptScene::onCreate() { m_game.store().setDefault("inputBuffer", noAnswer); }
 
 void PromptScene::onShowDid() {

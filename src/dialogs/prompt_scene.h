@@ -40,6 +40,13 @@ private:
     PromptKind m_kind;
 };
 
+// What a prompt lacks to run to its end, in words for the driver's goto; "" when
+// the screen before it has set it up. Without `language` (one of the three) it
+// shows only its picture, without `setVariable` the answer goes nowhere, and
+// without `nextScreenName` (a scene) nothing follows the answer. The prompt
+// texts and the picture may be left out: they only show empty.
+std::string missingPromptParameters(GameContext& game);
+
 // "nameAdventurer", the name prompt.
 class NameAdventurerScene : public PromptScene {
 public:

@@ -75,6 +75,9 @@ TEST_F(DriverTest, BadCommandsAnswerAnErrorAndTheRunGoesOn) {
         "key a sideways",   "type",           "get",              "set gold",          "set gold {broken",
         "goto nowhere",     "rng 1 x",        "screenshot",       "screenshot unwritable.png",
         "objects please",   "scene now",
+        // Longer than a day of game time: such a wait would not answer in any
+        // time a script can wait for.
+        "wait 1e300",       "wait 86400001",  "frames 5184001",   "frames 2000000000",
     };
     std::string script;
     for (const std::string& line : bad) script += line + "\n";
