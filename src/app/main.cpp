@@ -13,10 +13,12 @@ int main(int argc, char** argv) {
     std::string error;
     std::optional<quill::Options> options = quill::parseOptions(argc, argv, error);
     if (!options) {
-        std::cerr << "ERROR: " << error << "\n"
-                  << "usage: quillmarsh [--headless] [--seed N] [--documents DIR] [--resources DIR] "
-                     "[--script FILE] [--maker-page URL]\n";
+        std::cerr << "ERROR: " << error << "\n" << quill::optionsHelp();
         return 2;
+    }
+    if (options->help || options->version) {
+        std::cout << (options->help ? quill::optionsHelp() : quill::versionLine() + "\n");
+        return 0;
     }
     const auto resources = quill::locateResources(options->resources, argc > 0 ? argv[0] : nullptr);
     const auto documents = quill::defaultDocuments(options->documents);

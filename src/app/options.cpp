@@ -1,6 +1,9 @@
 #include "app/options.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <limits>
 
 namespace quill {
 
@@ -22,8 +25,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             char* end = nullptr;
-            unsigned long n = std::strtoul(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0') {
+            errno = 0;
+            const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+            // strtoull takes a sign and wraps it; a seed is 0 to 2^32 - 1.
+            if (v.empty() || *end != '\0' || !std::isdigit(static_cast<unsigned char>(v[0])) || errno == ERANGE ||
+                n > std::numeric_limits<std::uint32_t>::max()) {
                 error = "--seed needs a whole number, not \"" + v + "\"";
                 return std::nullopt;
             }
@@ -34,8 +40,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.resources)) return std::nullopt;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!value(o.record)) return std::nullopt;
         } else if (a == "--maker-page") {
             if (!value(o.makerPage)) return std::nullopt;
+        } else if (a == "--help") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else {
             error = "unknown option " + a;
             return std::nullopt;
