@@ -15,6 +15,11 @@ Engine::Engine(Backend& b, Paths p)
 
 Engine::~Engine() = default;
 
+void Engine::endInput() {
+    input.endPiece();
+    scenes.update();
+}
+
 void Engine::advanceFrame(double ms) {
     clock.advance(ms);
     timers.update();

@@ -30,6 +30,10 @@ public:
     // then the scene change requested during the frame. Input is delivered by the
     // backend before this call.
     void advanceFrame(double ms);
+    // Ends one piece of input (the events of one window event or one driver
+    // command): the scene change it asked for is applied at once, so the next
+    // piece meets the new scene, in a window and under the driver alike.
+    void endInput();
     unsigned long long frameCount() const { return m_frames; }
     bool running() const { return !system.quitRequested(); }
 

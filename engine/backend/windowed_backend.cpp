@@ -15,9 +15,6 @@ namespace engine {
 
 namespace {
 
-// A longer frame (a stall, a dragged window) counts as this much game time, so
-// timers and tweens do not leap.
-constexpr double maxFrameMs = 100;
 constexpr Uint32 videoSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
 // The content size, shrunk to fit the usable part of the display when it is smaller.
@@ -116,39 +113,43 @@ void WindowedBackend::start(Engine& engine, std::function<bool()> beforeFrame) {
 
 int WindowedBackend::run(Engine& engine, std::function<bool()> beforeFrame) {
     start(engine, std::move(beforeFrame));
-    const Uint64 period = SDL_GetPerformanceFrequency() / 60;
-    Uint64 next = SDL_GetPerformanceCounter();
     while (frame()) {
         // Pictures are presented only on change, so vsync alone cannot pace the
-        // loop: a timer keeps it at 60 frames per second.
-        next += period;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (now < next)
-            SDL_Delay(Uint32(ticksToMs(next - now)));
-        else if (now - next > period)
-            next = now;  // fell behind: carry on from here rather than rush
+        // loop: it sleeps until the next step is due.
+        const double idle = msUntilNextStep();
+        if (idle >= 1) SDL_Delay(Uint32(idle));
     }
     m_mouse.reset();
     m_engine = nullptr;
     return engine.system.exitStatus();
 }
 
+// The game's logic moves in fixed steps of frameMs, as in the headless backend,
+// so that a recorded game replays exactly; only the picture follows real time.
 bool WindowedBackend::frame() {
     Engine& engine = *m_engine;
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsed = m_firstFrame ? frameMs : ticksToMs(now - m_lastTicks);
+    if (m_firstFrame) m_steps.start();
+    else m_steps.add(ticksToMs(now - m_lastTicks));
     m_firstFrame = false;
     m_lastTicks = now;
 
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
-    if (m_beforeFrame && !m_beforeFrame()) return false;
-    if (!engine.running()) return false;
-    engine.advanceFrame(std::clamp(elapsed, 0.0, maxFrameMs));
+    while (m_steps.due()) {
+        if (m_beforeFrame && !m_beforeFrame()) return false;
+        if (!engine.running()) return false;
+        m_steps.take();
+        engine.advanceFrame(frameMs);
+    }
     if (!engine.running()) return false;
     const bool changed = engine.stage.takeChanged();
     if (changed || m_needsPicture) present();
     return true;
+}
+
+double WindowedBackend::msUntilNextStep() const {
+    return m_steps.msUntilDue(ticksToMs(SDL_GetPerformanceCounter() - m_lastTicks));
 }
 
 void WindowedBackend::present() {
@@ -158,11 +159,37 @@ void WindowedBackend::present() {
 }
 
 void WindowedBackend::handle(const SDL_Event& e) {
+    if (handleInput(e)) m_engine->endInput();
+    else handleWindow(e);
+}
+
+// The mouse and the keys; true when the event was input. Each window event is
+// one piece of input, as each driver command is.
+bool WindowedBackend::handleInput(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) m_mouse->press(float(e.button.x), float(e.button.y));
+            return true;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) m_mouse->release(float(e.button.x), float(e.button.y));
+            return true;
+        case SDL_MOUSEMOTION: m_mouse->motion(float(e.motion.x), float(e.motion.y)); return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: handleKey(e); return true;
+        case SDL_WINDOWEVENT:
+            if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
+            m_mouse->cancel();
+            return true;
+        default: break;
+    }
+    return false;
+}
+
+void WindowedBackend::handleWindow(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: m_engine->system.requestQuit(); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) m_engine->system.requestQuit();
-            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_mouse->cancel();
             else m_needsPicture = true;  // exposed, resized, shown, restored, ...
             break;
         case SDL_RENDER_DEVICE_RESET:
@@ -170,15 +197,6 @@ void WindowedBackend::handle(const SDL_Event& e) {
             m_needsPicture = true;
             break;
         case SDL_RENDER_TARGETS_RESET: m_needsPicture = true; break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) m_mouse->press(float(e.button.x), float(e.button.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) m_mouse->release(float(e.button.x), float(e.button.y));
-            break;
-        case SDL_MOUSEMOTION: m_mouse->motion(float(e.motion.x), float(e.motion.y)); break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: handleKey(e); break;
         default: break;
     }
 }

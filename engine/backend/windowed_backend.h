@@ -8,8 +8,10 @@
 //   GameApp app(*backend, paths);  ...
 //   return backend->run(app.engine(), [&] { return driver ? driver->pump() : true; });
 //
-// run() repeats frame(), pacing it to 60 frames per second; a browser build hands
-// frame() to its frame callback instead (after start()).
+// The game's logic advances in fixed steps of 1000/60 ms, as headless, catching
+// up after a slow frame; only the drawing follows real time. run() repeats
+// frame(), sleeping until the next step is due; a browser build hands frame() to
+// its frame callback instead (after start()).
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "backend/sdl_graphics.h"
 #include "backend/sdl_libraries.h"
 #include "backend/sdl_system.h"
+#include "time/fixed_steps.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -52,14 +55,19 @@ public:
     int run(Engine& engine, std::function<bool()> beforeFrame = {});
 
     // The same loop one frame at a time: start() once, then frame() until it
-    // answers false. frame() does not wait for the next frame's time.
+    // answers false. frame() does not wait: it runs the steps that real time
+    // owes since the last call (none, one, or several after a stall).
     void start(Engine& engine, std::function<bool()> beforeFrame = {});
     bool frame();
+    // Milliseconds until the next step is due (zero or less: now).
+    double msUntilNextStep() const;
 
 private:
     explicit WindowedBackend(std::filesystem::path resourceDir);
     bool open(std::string& error);
     void handle(const SDL_Event& e);
+    bool handleInput(const SDL_Event& e);
+    void handleWindow(const SDL_Event& e);
     void handleKey(const SDL_Event& e);
     void toggleFullscreen();
     void present();
@@ -77,6 +85,7 @@ private:
     std::function<bool()> m_beforeFrame;
     std::unique_ptr<MouseTouch> m_mouse;
     unsigned long long m_lastTicks = 0;  // SDL performance counter at the last frame
+    FixedSteps m_steps;                  // real time not yet run as steps
     bool m_firstFrame = true;
     bool m_needsPicture = true;  // resized, exposed or first frame
 };

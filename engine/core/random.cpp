@@ -4,6 +4,17 @@
 
 namespace engine {
 
+std::optional<std::uint32_t> parseSeed(const std::string& text) {
+    if (text.empty() || text.size() > 10) return std::nullopt;
+    std::uint64_t n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + std::uint64_t(c - '0');
+    }
+    if (n > 0xFFFFFFFFull) return std::nullopt;
+    return std::uint32_t(n);
+}
+
 int Random::random(int lo, int hi) {
     if (hi < lo) std::swap(lo, hi);
     if (!m_forced.empty()) {

@@ -3,11 +3,17 @@
 // command: queued values are returned in order while they fit the draw's bounds.
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
+#include <string>
 
 namespace engine {
 
 class Log;
+
+// A seed as written on a command line or in a script: decimal digits only, 0 to
+// 2^32 - 1; nothing for anything else (a sign, a blank, a number too big).
+std::optional<std::uint32_t> parseSeed(const std::string& text);
 
 class Random {
 public:

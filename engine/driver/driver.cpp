@@ -4,6 +4,7 @@
 
 #include "core/value_json.h"
 #include "driver/builtin_commands.h"
+#include "driver/recorder.h"
 #include "driver/utf8_sanitize.h"
 
 namespace engine {
@@ -96,6 +97,7 @@ bool Driver::startLine(const std::string& line) {
         fail("unknown command: " + p.name);
         return true;
     }
+    if (m_recorder) m_recorder->command(p.name, line);
     try {
         m_pending = it->second(p.args, p.rest);
     } catch (const DriverError& e) {

@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class Recorder;
+
 // Thrown by a command to answer {"ok":false,"error":message}; the run goes on.
 struct DriverError {
     std::string message;
@@ -47,6 +49,9 @@ public:
     // False once input has ended, `quit` was read or the game has quit; a command
     // still running then is answered with an error.
     bool pump();
+    // Shows the recorder of the run every command line (it keeps those that
+    // change the game without input); null stops it. It must outlive its use.
+    void setRecorder(Recorder* recorder) { m_recorder = recorder; }
     bool ended() const { return m_ended; }
 
     // Whether a script line is a command. Blank lines, lines starting with `#`
@@ -65,6 +70,7 @@ private:
     std::ostream& m_out;
     std::map<std::string, SteppedCommand> m_commands;
     Step m_pending;  // the command that is waiting for frames, if any
+    Recorder* m_recorder = nullptr;
     bool m_ended = false;
 };
 

@@ -20,7 +20,7 @@ void deliverTap(Engine& engine, float x, float y) {
     engine.input.touch(TouchEvent{TouchPhase::began, x, y, x, y, tapTouchId});
     engine.input.touch(TouchEvent{TouchPhase::ended, x, y, x, y, tapTouchId});
     engine.input.tap(x, y);
-    engine.scenes.update();
+    engine.endInput();
 }
 
 nlohmann::json tapTarget(Engine& engine, const std::string& what,
@@ -42,7 +42,7 @@ TouchPhase parsePhase(const std::string& word) {
 
 void deliverKey(Engine& engine, const std::string& name, KeyPhase phase) {
     engine.input.key(KeyEvent{name, phase});
-    engine.scenes.update();
+    engine.endInput();
 }
 
 // The key that types a byte: letters by their lower-case character, a blank as
@@ -100,23 +100,30 @@ void addTapCommands(Driver& driver, Engine& engine) {
 
 void addInputCommands(Driver& driver, Engine& engine) {
     addTapCommands(driver, engine);
+    // With `tap` after it, an ended touch also taps where it ended, in the same
+    // piece of input: the release of a mouse click, as a recording writes it.
     driver.addCommand("touch", [&engine](const Driver::Args& args, const std::string&) {
-        const std::string usage = "touch PHASE X Y [ID]";
-        expectArgCount(args, 3, 4, usage);
+        const std::string usage = "touch PHASE X Y [ID] [tap]";
+        Driver::Args words = args;
+        const bool alsoTap = !words.empty() && words.back() == "tap";
+        if (alsoTap) words.pop_back();
+        expectArgCount(words, 3, 4, usage);
         TouchEvent e;
-        e.phase = parsePhase(args[0]);
-        e.x = e.xStart = float(parseNumber(args[1], usage));
-        e.y = e.yStart = float(parseNumber(args[2], usage));
-        e.id = args.size() == 4 ? parseInt(args[3], usage) : 1;
+        e.phase = parsePhase(words[0]);
+        e.x = e.xStart = float(parseNumber(words[1], usage));
+        e.y = e.yStart = float(parseNumber(words[2], usage));
+        e.id = words.size() == 4 ? parseInt(words[3], usage) : 1;
+        if (alsoTap && e.phase != TouchPhase::ended) throw DriverError{"touch: only an ended touch taps"};
         engine.input.touch(e);
-        engine.scenes.update();
+        if (alsoTap) engine.input.tap(e.x, e.y);
+        engine.endInput();
         return nlohmann::json::object();
     });
     driver.addCommand("mouse", [&engine](const Driver::Args& args, const std::string&) {
         const std::string usage = "mouse X Y";
         expectArgCount(args, 2, 2, usage);
         engine.input.mouse(float(parseNumber(args[0], usage)), float(parseNumber(args[1], usage)));
-        engine.scenes.update();
+        engine.endInput();
         return nlohmann::json::object();
     });
     driver.addSteppedCommand("key", [&engine](const Driver::Args& args, const std::string&) {

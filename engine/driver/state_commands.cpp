@@ -56,6 +56,15 @@ void addStateCommands(Driver& driver, Engine& engine) {
         engine.random.force(std::move(values));
         return nlohmann::json{{"queued", engine.random.forcedCount()}};
     });
+    // A recording's first command: the generator starts again from N, as --seed starts it.
+    driver.addCommand("seed", [&engine](const Driver::Args& args, const std::string&) {
+        const std::string usage = "seed N";
+        expectArgCount(args, 1, 1, usage);
+        const std::optional<std::uint32_t> seed = parseSeed(args[0]);
+        if (!seed) throw DriverError{"seed: N is a whole number from 0 to 4294967295, not \"" + args[0] + "\""};
+        engine.random.seed(*seed);
+        return nlohmann::json::object();
+    });
     driver.addCommand("log", [&engine](const Driver::Args& args, const std::string&) {
         expectArgCount(args, 0, 0, "log");
         return nlohmann::json{{"lines", engine.log.takeRecent()}};

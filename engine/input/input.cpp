@@ -55,6 +55,7 @@ Registration Input::onMouse(MouseHandler h, LifetimeToken owner) {
 }
 
 void Input::touch(const TouchEvent& raw) {
+    if (m_observer) m_observer->touched(raw);
     if (m_blocked) return;
     TouchEvent e = raw;
     if (e.phase == TouchPhase::began) {
@@ -92,6 +93,7 @@ void Input::touch(const TouchEvent& raw) {
 }
 
 void Input::tap(float x, float y) {
+    if (m_observer) m_observer->tapped(x, y);
     if (m_blocked) return;
     std::vector<DisplayObject*> hits;
     collectHits(m_root, x, y, false, hits);
@@ -103,6 +105,7 @@ void Input::tap(float x, float y) {
 }
 
 void Input::key(const KeyEvent& e) {
+    if (m_observer) m_observer->keyed(e);
     if (m_blocked) return;
     prune(m_keyHandlers);
     auto snapshot = m_keyHandlers;
@@ -111,6 +114,7 @@ void Input::key(const KeyEvent& e) {
 }
 
 void Input::mouse(float x, float y) {
+    if (m_observer) m_observer->moused(x, y);
     if (m_blocked) return;
     prune(m_mouseHandlers);
     auto snapshot = m_mouseHandlers;

@@ -18,6 +18,19 @@
 namespace engine {
 
 using KeyHandler = std::function<bool(const KeyEvent&)>;
+
+// Told of every event handed to the input, in order and whether or not it is
+// delivered, and of the end of each piece of input (all the events that one
+// window event or one driver command makes). The recorder is one.
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void touched(const TouchEvent& e) = 0;
+    virtual void tapped(float x, float y) = 0;
+    virtual void keyed(const KeyEvent& e) = 0;
+    virtual void moused(float x, float y) = 0;
+    virtual void inputEnded() = 0;
+};
 using MouseHandler = std::function<void(const MouseEvent&)>;
 
 class Input {
@@ -31,6 +44,13 @@ public:
     void tap(float x, float y);
     void key(const KeyEvent& e);
     void mouse(float x, float y);
+
+    // One observer at a time; null removes it. It must outlive its attachment.
+    void setObserver(InputObserver* observer) { m_observer = observer; }
+    // Marks the end of one piece of input for the observer.
+    void endPiece() {
+        if (m_observer) m_observer->inputEnded();
+    }
 
     void setBlocked(bool b) { m_blocked = b; }
     bool blocked() const { return m_blocked; }
@@ -46,6 +66,7 @@ private:
         std::shared_ptr<bool> cancelled;
     };
     Group& m_root;
+    InputObserver* m_observer = nullptr;
     bool m_blocked = false;
     std::vector<Entry<KeyHandler>> m_keyHandlers;
     std::vector<Entry<MouseHandler>> m_mouseHandlers;

@@ -1,9 +1,6 @@
 #include "app/options.h"
 
-#include <cctype>
-#include <cerrno>
-#include <cstdlib>
-#include <limits>
+#include "core/random.h"
 
 namespace quill {
 
@@ -24,16 +21,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
-            char* end = nullptr;
-            errno = 0;
-            const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
-            // strtoull takes a sign and wraps it; a seed is 0 to 2^32 - 1.
-            if (v.empty() || *end != '\0' || !std::isdigit(static_cast<unsigned char>(v[0])) || errno == ERANGE ||
-                n > std::numeric_limits<std::uint32_t>::max()) {
+            o.seed = engine::parseSeed(v);
+            if (!o.seed) {
                 error = "--seed needs a whole number, not \"" + v + "\"";
                 return std::nullopt;
             }
-            o.seed = std::uint32_t(n);
         } else if (a == "--documents") {
             if (!value(o.documents)) return std::nullopt;
         } else if (a == "--resources") {

@@ -1,13 +1,19 @@
+#include <ctime>
 #include <fstream>
 #include <iostream>
 
 #include "app/game_app.h"
+#include "app/recording.h"
 #include "app/run_modes.h"
 #include "backend/headless_backend.h"
 #include "driver/driver.h"
 #include "driver/headless_loop.h"
 
 namespace quill {
+
+std::uint32_t startSeed(const Options& options) {
+    return options.seed.value_or(std::uint32_t(std::time(nullptr)));
+}
 
 bool openScript(const Options& options, std::ifstream& script) {
     if (options.script.empty()) return true;
@@ -25,12 +31,18 @@ int runHeadlessGame(const Options& options, const engine::Paths& paths, const Ga
     }
     std::ifstream script;
     if (!openScript(options, script)) return 1;
+    Recording recording;
+    if (!recording.open(options.record)) return 1;
     std::istream& in = options.script.empty() ? std::cin : script;
     GameApp app(backend, paths, settings);
     engine::Driver driver(app.engine(), in, std::cout);
     app.addDriverCommands(driver);
-    app.start(options.seed);
-    return engine::runHeadless(app.engine(), driver);
+    const std::uint32_t seed = startSeed(options);
+    app.start(seed);
+    recording.begin(app.engine(), &driver, seed);
+    const int status = engine::runHeadless(app.engine(), driver);
+    recording.finish();
+    return status;
 }
 
 }  // namespace quill

@@ -1,6 +1,7 @@
 #pragma once
 // The two ways the game runs: in a window (optionally under a --script), or
 // headless under the driver reading the script or standard input.
+#include <cstdint>
 #include <fstream>
 
 #include "app/game_context.h"
@@ -12,6 +13,9 @@ namespace quill {
 // Opens the --script file into `script` when there is one; false (after one
 // error line) when it cannot be read.
 bool openScript(const Options& options, std::ifstream& script);
+
+// The seed of the run: --seed, else the clock in whole seconds.
+std::uint32_t startSeed(const Options& options);
 
 int runHeadlessGame(const Options& options, const engine::Paths& paths, const GameSettings& settings);
 int runWindowedGame(const Options& options, const engine::Paths& paths, const GameSettings& settings);

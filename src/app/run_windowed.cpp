@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/game_app.h"
+#include "app/recording.h"
 #include "app/run_modes.h"
 #include "backend/windowed_backend.h"
 #include "driver/driver.h"
@@ -19,14 +20,20 @@ int runWindowedGame(const Options& options, const engine::Paths& paths, const Ga
     }
     std::ifstream script;
     if (!openScript(options, script)) return 1;
+    Recording recording;
+    if (!recording.open(options.record)) return 1;
     GameApp app(*backend, paths, settings);
     std::unique_ptr<engine::Driver> driver;
     if (!options.script.empty()) {
         driver = std::make_unique<engine::Driver>(app.engine(), script, std::cout);
         app.addDriverCommands(*driver);
     }
-    app.start(options.seed);
-    return backend->run(app.engine(), [&] { return driver ? driver->pump() : true; });
+    const std::uint32_t seed = startSeed(options);
+    app.start(seed);
+    recording.begin(app.engine(), driver.get(), seed);
+    const int status = backend->run(app.engine(), [&] { return driver ? driver->pump() : true; });
+    recording.finish();
+    return status;
 }
 
 }  // namespace quill
