@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The Debian package, as a new user would get it: CPack makes it from the build,
+# its control data names the runtime packages, and, unpacked into a scratch root
+# (no root install needed), the game starts from its menu entry's command, plays
+# from the title into the journey, keeps its saves in the XDG data folder and
+# writes nothing inside the unpacked tree.
+#   deb_package.sh BUILD_DIR WORKDIR
+set -uo pipefail
+build=$1
+work=$2/deb-package
+fail() { echo "FAIL: $*" >&2; exit 1; }
+rm -rf "$work"
+mkdir -p "$work/out" "$work/root" "$work/home"
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack -G DEB failed"; }
+debs=("$work"/out/quillmarsh_*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "expected one quillmarsh_*.deb in $work/out"
+deb=${debs[0]}
+
+info=$(dpkg-deb -I "$deb") || fail "dpkg-deb -I cannot read $deb"
+depends=$(sed -n 's/^ Depends: //p' <<<"$info")
+for package in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 \
+               fonts-horai-umefont fonts-dejavu-core; do
+  grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+grep -q '^ Section: games$' <<<"$info" || fail "the section is not games"
+
+dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x failed"
+root=$work/root
+for file in usr/bin/quillmarsh usr/share/applications/quillmarsh.desktop \
+            usr/share/metainfo/io.github.quillmarsh.Quillmarsh.metainfo.xml \
+            usr/share/icons/hicolor/48x48/apps/quillmarsh.png usr/share/icons/hicolor/64x64/apps/quillmarsh.png \
+            usr/share/icons/hicolor/128x128/apps/quillmarsh.png usr/share/icons/hicolor/256x256/apps/quillmarsh.png \
+            usr/share/icons/hicolor/scalable/apps/quillmarsh.svg usr/share/quillmarsh/level.json; do
+  [[ -e $root/$file ]] || fail "the package has no /$file"
+done
+# The console font is fonts-horai-umefont's own file, not a copy.
+font=$root/usr/share/quillmarsh/fonts/ume-tgc5.ttf
+[[ -L $font && $(readlink "$font") == /usr/share/fonts/truetype/horai-umefont/ume-tgc5.ttf ]] ||
+  fail "fonts/ume-tgc5.ttf is not a link to the font package's file"
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/quillmarsh.desktop")
+[[ -x $root/usr/bin/$exec_line ]] || fail "the menu entry runs \"$exec_line\", which the package does not hold"
+
+(cd "$root" && find . -printf '%p %s %T@\n' | sort) >"$work/before"
+script=$work/title_to_journey.txt
+cat >"$script" <<'SCRIPT'
+wait 5600
+scene
+tap English
+wait 400
+tap Normal
+tap Skip story
+frames 2
+scene
+quit
+SCRIPT
+answers=$(cd "$work/home" && env -u XDG_DATA_HOME HOME="$work/home" \
+  "$root/usr/bin/$exec_line" --headless --seed 1 --script "$script" 2>"$work/game.log") ||
+  { cat "$work/game.log"; fail "the unpacked game exited with $?"; }
+grep -q '"scene":"menu"' <<<"$answers" || fail "no menu after the title: $answers"
+grep -q '"scene":"mainGameScreen"' <<<"$answers" || fail "the journey did not start: $answers"
+[[ -d $work/home/.local/share/quillmarsh ]] || fail "no documents folder in ~/.local/share/quillmarsh"
+(cd "$root" && find . -printf '%p %s %T@\n' | sort) >"$work/after"
+diff "$work/before" "$work/after" >"$work/written" || fail "the game wrote in its install tree: $(cat "$work/written")"
+[[ -z $(ls -A "$work/home" | grep -v '^\.local$') ]] || fail "the game wrote outside its data folder: $(ls -A "$work/home")"
+echo "ok: $(basename "$deb"): Depends: $depends"
