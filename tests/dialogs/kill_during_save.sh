@@ -65,7 +65,7 @@ fail() {
 }
 
 last=0               # the generation the previous check loaded, 0 for none yet
-interrupted=0        # kills that left temporaries behind (a save under way)
+interrupted=0        # kills that left temporaries or the marker behind (a save under way)
 committed=0          # of those, kills after the commit marker was written
 loaded_new=0         # checks that loaded the save under way
 for ((k = 1; k <= kills; k++)); do
@@ -79,8 +79,8 @@ for ((k = 1; k <= kills; k++)); do
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
 
-  ls "$docs" | grep -q '\.saving$' && interrupted=$((interrupted + 1))
-  [[ -e "$docs/saveFiles.commit" ]] && committed=$((committed + 1))
+  if ls "$docs" | grep -qE '\.saving$|^saveFiles\.commit$'; then interrupted=$((interrupted + 1)); fi
+  if [[ -e "$docs/saveFiles.commit" ]]; then committed=$((committed + 1)); fi
 
   # The last generation whose save had answered: its "tap ✔" line, the last of its lines, was written.
   answered=$(wc -l <"$work/saver.out")
@@ -109,5 +109,5 @@ for ((k = 1; k <= kills; k++)); do
   last=$g
 done
 
-echo "kills: $kills; during a save (temporaries left): $interrupted; after its commit marker: $committed;" \
+echo "kills: $kills; during a save: $interrupted; of those after its commit marker: $committed;" \
   "loads of the save under way: $loaded_new; every load whole"

@@ -74,6 +74,11 @@ TEST(JourneyRules, NumbersAreWrittenOutInFullDecimals) {
                           Case{-1e16, "-10000000000000000"}, Case{0.0001, "0.0001"}, Case{1e-7, "0.0000001"},
                           Case{1234567.125, "1234567.125"}})
         EXPECT_EQ(formatNumber(c.n), c.text) << c.text;
+
+    engine::Store store;
+    store.set("characters", buildParty(store));
+    store.set("gold", 1e15);
+    EXPECT_NE(statusText(store, 0, engine::List{}, "English").find("Gold:1000000000000000 grams."), std::string::npos);
 }
 
 TEST(JourneyRules, RobberyMessagesInTheThreeLanguages) {
