@@ -227,6 +227,17 @@ std::string outOfRange(const std::string& key, const std::string&, json j) {
     return "1e309";  // too large for a double at all
 }
 
+// A number no double can hold, in a field of each file where a number goes.
+std::string tooLargeForADouble(const std::string& key, const std::string&, json j) {
+    const double mark = 123456789.5;
+    if (key == "caravan") j["y"] = mark;
+    else if (key == "characters") j[4]["MP"] = mark;
+    else if (key == "unicorns") j[0]["hp"] = mark;
+    else j = mark;
+    std::string text = j.dump();
+    return text.replace(text.find("123456789.5"), 11, "1e309");
+}
+
 // An extra field or element 100,000 levels deep, where a save may carry one.
 std::string deep(const std::string& key, const std::string&, json j) {
     const std::string extra = nested(100000);
@@ -258,6 +269,7 @@ TEST_F(SaveLoadTest, ADamagedFileStopsTheWholeLoad) {
         {"truncated", truncated, nullptr, "not valid JSON"},
         {"wrong type", wrongType, nullptr, "not a"},
         {"out of range", outOfRange, nullptr, ""},
+        {"too large for a double", tooLargeForADouble, nullptr, "a number out of range"},
         {"deep", deep, nullptr, "nested deeper than"},
         {"directory", nullptr, directoryInPlace, "a directory, not a file"},
         {"FIFO", nullptr, fifoInPlace, "a FIFO, not a file"},
