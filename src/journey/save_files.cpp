@@ -1,5 +1,7 @@
 #include "journey/save_files.h"
 
+#include <nlohmann/json.hpp>
+
 #include "files/durable_file.h"
 
 namespace quill {
@@ -47,10 +49,11 @@ bool removeMarker(const fs::path& dir, std::string& why) {
     return !ec;
 }
 
+// Only its existence counts; the names say to a reader what it stands for.
 std::string markerText() {
-    std::string text = "{\"committed\":[";
-    for (const SaveFile& f : saveFiles()) text += std::string(&f == &saveFiles()[0] ? "" : ",") + "\"" + f.fileName + "\"";
-    return text + "]}\n";
+    nlohmann::json names = nlohmann::json::array();
+    for (const SaveFile& f : saveFiles()) names.push_back(f.fileName);
+    return nlohmann::json{{"committed", names}}.dump() + "\n";
 }
 
 }  // namespace
@@ -111,6 +114,8 @@ bool commitSave(const fs::path& dir, engine::Log& log) {
         if (steps[i].run(why)) continue;
         log.line("Error saving game: cannot " + steps[i].what + ": " + why);
         if (i == steps.size() - 1) return true;  // every file is new; recoverSave removes the marker later
+        // Without the marker the temporaries are only leftovers; while it stays
+        // (it cannot be removed) they stay too, whole, for recoverSave to finish.
         if (i < firstRename && removeMarker(dir, why)) discardStagedSave(dir);
         return false;
     }

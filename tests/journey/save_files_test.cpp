@@ -144,6 +144,17 @@ TEST_F(SaveFilesTest, ACommittedSaveThatCannotBeFinishedIsReportedAndGivenUpByTh
     for (const auto& f : saveFiles()) EXPECT_FALSE(fs::exists(quill::temporaryOf(dir / f.fileName))) << f.fileName;
 }
 
+// A marker that cannot be removed would make any temporary written next part
+// of a committed save, half written or not: no save is made then.
+TEST_F(SaveFilesTest, AMarkerThatCannotBeRemovedStopsTheNextSave) {
+    writeSave("old");
+    fs::create_directories(dir / quill::saveCommitMarker / "in-the-way");
+    EXPECT_FALSE(quill::prepareSave(dir, log));
+    EXPECT_NE(logText().find("Error saving game: cannot remove saveFiles.commit"), std::string::npos);
+    EXPECT_EQ(read(), expected("old"));
+    for (const auto& f : saveFiles()) EXPECT_FALSE(fs::exists(quill::temporaryOf(dir / f.fileName))) << f.fileName;
+}
+
 TEST_F(SaveFilesTest, AFileInTheWayOfARenameIsRefusedBeforeAnythingIsWritten) {
     struct Case {
         const char* name;
