@@ -15,12 +15,12 @@
 
 namespace {
 
-// A name-like run of letters with a line break now and then, as a status report
-// with a very long name holds.
+// One run of letters without a line break, as a very long typed name is: the
+// grid must wrap it all in one PRINT.
 std::string longText(std::size_t bytes) {
     std::string text;
     text.reserve(bytes);
-    for (std::size_t i = 0; i < bytes; ++i) text += (i % 997 == 996) ? '^' : char('a' + i % 26);
+    for (std::size_t i = 0; i < bytes; ++i) text += char('a' + i % 26);
     return text;
 }
 
