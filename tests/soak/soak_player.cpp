@@ -194,6 +194,18 @@ void Player::tapSomething() {
 }
 
 void Player::tapControlWord() {
+    // Two controls that are images: the keyboard's OK among forty keys, and the
+    // journey's status report (a fast message, like "Save succesful!").
+    if (chance(25)) {
+        const std::string path = chance(50) ? "img/ok.png" : "img/statusButton.png";
+        const engine::DisplayObject* image = visibleImage(path);
+        if (image && engine::tappable(eng().input, *image)) {
+            float x, y;
+            engine::contentCentre(*image, x, y);
+            note("tap " + path);
+            return tapAt(x, y);
+        }
+    }
     const std::string word = controlWords[between(0, int(std::size(controlWords)) - 1)];
     const engine::DisplayObject* target = engine::findTapTarget(
         eng().stage.root(), eng().input, [&word](const engine::DisplayObject& o) {
@@ -287,7 +299,8 @@ void Player::pressKey() {
 
 void Player::typeText() {
     std::string text;
-    switch (between(1, 5)) {
+    // Long texts cost two frames a byte; one in eight keeps the other scenes in play.
+    switch (between(1, 8)) {
         case 1:  // a word
             for (int i = between(1, 12); i > 0; --i) text += char('a' + between(0, 25));
             break;
@@ -307,8 +320,12 @@ void Player::typeText() {
         case 3:  // long
             for (int i = between(200, 2500); i > 0; --i) text += char(between(32, 126));
             break;
-        case 4:  // not UTF-8
+        case 4:
+        case 5:  // not UTF-8
             for (int i = between(1, 40); i > 0; --i) text += char(chance(60) ? between(0x80, 0xFF) : between('a', 'z'));
+            break;
+        case 6:  // a word of capitals and punctuation
+            for (int i = between(1, 12); i > 0; --i) text += char(chance(50) ? between('A', 'Z') : between(33, 47));
             break;
         default:  // three-byte letters
             for (int i = between(1, 10); i > 0; --i) text += chance(50) ? "あ" : "語";
