@@ -2,6 +2,7 @@
 # Installs what Quillmarsh needs from Debian's packages, skipping what is already there.
 #   tools/install-deps.sh            build, run and test the game
 #   tools/install-deps.sh assets     also the generators that redraw the assets
+#   tools/install-deps.sh fuzz       also clang and its libFuzzer (tools/run-fuzz.sh)
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,8 @@ packages=(
 )
 if [[ "${1:-}" == "assets" ]]; then
   packages+=(python3 python3-pil librsvg2-bin fluidsynth fluid-soundfont-gm lame sox fonts-dejavu-extra)
+elif [[ "${1:-}" == "fuzz" ]]; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game twice (plain, and with the address and undefined-behaviour
-# sanitizers) and runs the whole test suite in both.
+# sanitizers) and runs the whole test suite in both, then the fuzz harnesses for
+# a minute each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -14,3 +15,5 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLMARSH_SANITIZE=ON
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+tools/run-fuzz.sh 60
