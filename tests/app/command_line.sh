@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # The program's own options: --version prints the build's version, --help the
-# options, and an unknown option one error line and the help, with status 2.
-#   command_line.sh QUILLMARSH_BINARY VERSION
+# options, and an unknown option one error line and the help, with status 2;
+# --record writes a script that --script replays, or fails with status 1.
+#   command_line.sh QUILLMARSH_BINARY VERSION WORKDIR
 set -uo pipefail
 game=$1
 version=$2
+work=$3/command-line
+rm -rf "$work"
+mkdir -p "$work/docs" "$work/replay-docs"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 out=$("$game" --version) || fail "--version exited with $?"
@@ -20,4 +24,18 @@ status=$?
 [[ $status -eq 2 ]] || fail "an unknown option exited with $status, not 2"
 [[ $(head -n1 <<<"$err") == "ERROR: unknown option --no-such-option" ]] || fail "first line: $(head -n1 <<<"$err")"
 [[ $(tail -n +2 <<<"$err") == "$help" ]] || fail "the help does not follow the error line"
-echo "ok: --version, --help and an unknown option"
+err=$("$game" --headless --documents "$work/docs" --record "$work/no-such-dir/record.txt" </dev/null 2>&1)
+status=$?
+[[ $status -eq 1 && $(wc -l <<<"$err") -eq 1 ]] || fail "an unwritable record gave status $status: $err"
+
+# A headless game recorded from standard input, then replayed from the file:
+# the questions asked at the end (not recorded) answer the same.
+queries=$'frames 0\nscene\nstate\nconsole\nget gold\n'
+recorded=$(printf 'wait 5600\ntap English\nwait 400\ntap Normal\ntap Skip story\nwait 1000\n%s' "$queries" |
+  "$game" --headless --documents "$work/docs" --record "$work/record.txt" 2>/dev/null | tail -n 5) ||
+  fail "the recorded run exited with $?"
+replayed=$("$game" --headless --documents "$work/replay-docs" \
+  --script <(cat "$work/record.txt"; printf '%s' "$queries") 2>/dev/null | tail -n 5)
+grep -q '"scene":"mainGameScreen"' <<<"$recorded" || fail "the recorded run did not reach the journey: $recorded"
+[[ $recorded == "$replayed" ]] || fail $'the replay differs.\nrecorded:\n'"$recorded"$'\nreplayed:\n'"$replayed"
+echo "ok: --version, --help, an unknown option, --record"
