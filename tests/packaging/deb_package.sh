@@ -41,6 +41,15 @@ font=$root/usr/share/quillmarsh/fonts/ume-tgc5.ttf
   fail "fonts/ume-tgc5.ttf is not a link to the font package's file"
 exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/quillmarsh.desktop")
 [[ -x $root/usr/bin/$exec_line ]] || fail "the menu entry runs \"$exec_line\", which the package does not hold"
+icon=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/quillmarsh.desktop")
+for size in 48 64 128 256; do
+  png=$root/usr/share/icons/hicolor/${size}x$size/apps/$icon.png
+  [[ -f $png ]] || fail "no ${size}x$size icon named \"$icon\""
+  # Width and height are the big-endian words at bytes 16 to 23 of a PNG.
+  [[ $(od -An -tu4 --endian=big -j16 -N8 "$png" | xargs) == "$size $size" ]] || fail "$png is not $size x $size"
+done
+grep -q '<launchable type="desktop-id">quillmarsh.desktop</launchable>' \
+  "$root/usr/share/metainfo/io.github.quillmarsh.Quillmarsh.metainfo.xml" || fail "the metadata does not launch the menu entry"
 
 (cd "$root" && find . -printf '%p %s %T@\n' | sort) >"$work/before"
 script=$work/title_to_journey.txt
