@@ -18,6 +18,7 @@
 namespace engine {
 
 using KeyHandler = std::function<bool(const KeyEvent&)>;
+using MouseHandler = std::function<void(const MouseEvent&)>;
 
 // Told of every event handed to the input, in order and whether or not it is
 // delivered, and of the end of each piece of input (all the events that one
@@ -31,7 +32,6 @@ public:
     virtual void moused(float x, float y) = 0;
     virtual void inputEnded() = 0;
 };
-using MouseHandler = std::function<void(const MouseEvent&)>;
 
 class Input {
 public:

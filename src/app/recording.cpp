@@ -23,7 +23,10 @@ void Recording::begin(engine::Engine& engine, engine::Driver* driver, std::uint3
 }
 
 void Recording::finish() {
-    if (m_recorder) m_recorder->finish();
+    if (!m_recorder) return;
+    m_recorder->finish();
+    m_recorder.reset();
+    m_file.close();
 }
 
 }  // namespace quill

@@ -1,6 +1,7 @@
 #pragma once
 // The --record file of a run: opened before the game starts, recording from
-// the moment the title is up, finished when the run ends.
+// the moment the title is up, finished when the run ends. It must not outlive
+// the engine it records.
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -20,7 +21,7 @@ public:
     // Starts recording the run (seeded with `seed`), with the driver's state
     // commands too when a script drives it. Does nothing unless open.
     void begin(engine::Engine& engine, engine::Driver* driver, std::uint32_t seed);
-    // Writes the last frames; the file is complete after this.
+    // Writes the last frames and stops recording; the file is complete after this.
     void finish();
 
 private:

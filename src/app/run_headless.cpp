@@ -31,10 +31,10 @@ int runHeadlessGame(const Options& options, const engine::Paths& paths, const Ga
     }
     std::ifstream script;
     if (!openScript(options, script)) return 1;
-    Recording recording;
-    if (!recording.open(options.record)) return 1;
     std::istream& in = options.script.empty() ? std::cin : script;
     GameApp app(backend, paths, settings);
+    Recording recording;  // after the game, which its recorder watches
+    if (!recording.open(options.record)) return 1;
     engine::Driver driver(app.engine(), in, std::cout);
     app.addDriverCommands(driver);
     const std::uint32_t seed = startSeed(options);

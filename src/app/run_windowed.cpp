@@ -20,9 +20,9 @@ int runWindowedGame(const Options& options, const engine::Paths& paths, const Ga
     }
     std::ifstream script;
     if (!openScript(options, script)) return 1;
-    Recording recording;
-    if (!recording.open(options.record)) return 1;
     GameApp app(*backend, paths, settings);
+    Recording recording;  // after the game, which its recorder watches
+    if (!recording.open(options.record)) return 1;
     std::unique_ptr<engine::Driver> driver;
     if (!options.script.empty()) {
         driver = std::make_unique<engine::Driver>(app.engine(), script, std::cout);
