@@ -49,6 +49,7 @@ public:
     void attachLog(Log& log) override { m_log.attach(log); }
 
     const std::vector<std::string>& openedUrls() const { return m_system.openedUrls(); }
+    int documentWrites() const { return m_system.documentWrites(); }
 
 private:
     bool ensureCanvas(std::string& error);

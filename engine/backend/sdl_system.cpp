@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 Platform platformFromName(const std::string& name) {
@@ -19,6 +23,14 @@ bool SdlSystem::openUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     m_log.line("Could not open " + url + ": " + SDL_GetError());
     return false;
+}
+
+void SdlSystem::documentsWritten() {
+#ifdef __EMSCRIPTEN__
+    // The page's script (tools/web/pre.js) mounted the documents on IDBFS and
+    // queues the copies, so saves made in quick succession all arrive.
+    EM_ASM({ Module['syncDocuments'](); });
+#endif
 }
 
 Platform HeadlessSystem::platform() const { return platformFromName(SDL_GetPlatform()); }

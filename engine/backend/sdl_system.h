@@ -1,7 +1,8 @@
 #pragma once
 // The platform calls of the two backends. Both name the platform SDL reports;
-// the windowed one opens pages with SDL_OpenURL (no shell), the headless one only
-// notes and logs the address.
+// the windowed one opens pages with SDL_OpenURL (no shell; a new tab in a
+// browser) and in a browser copies the documents to IndexedDB after each write,
+// the headless one only notes and logs the address and counts the writes.
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ public:
     explicit SdlSystem(BackendLog& log) : m_log(log) {}
     Platform platform() const override;
     bool openUrl(const std::string& url) override;  // false (logged) when nothing could open it
+    void documentsWritten() override;
 
 private:
     BackendLog& m_log;
@@ -30,10 +32,13 @@ public:
     Platform platform() const override;
     bool openUrl(const std::string& url) override;
     const std::vector<std::string>& openedUrls() const { return m_opened; }
+    void documentsWritten() override { ++m_documentWrites; }
+    int documentWrites() const { return m_documentWrites; }
 
 private:
     BackendLog& m_log;
     std::vector<std::string> m_opened;
+    int m_documentWrites = 0;
 };
 
 }  // namespace engine

@@ -18,6 +18,10 @@ public:
     // Ends the run with an exit status (the loop stops at the frame boundary).
     virtual void exitProcess(int status) { m_quit = true; m_exitStatus = status; }
     virtual void hideStatusBar() {}
+    // The game wrote to the documents directory (a save, the level editor's Save).
+    // A browser copies the directory to storage that outlives the page; the
+    // desktop's files are already lasting, so it does nothing.
+    virtual void documentsWritten() {}
 
     bool quitRequested() const { return m_quit; }
     int exitStatus() const { return m_exitStatus; }

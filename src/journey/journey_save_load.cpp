@@ -36,6 +36,7 @@ void onquitButtonTap(Journey& j) { ask(j, SaveLoadAction::quit, quitAffirmative)
 void saveAffirmative(Journey& j) {
     j.saveCaravan();
     const bool saved = writeSave(j.engine.paths.documentsDir(), j.store, j.engine.log);
+    j.engine.system.documentsWritten();
     j.pauseAndShowQuickMessageFast(saved ? "Save succesful!" : "Error saving game.");
 }
 

@@ -37,7 +37,10 @@ void addLevelEditorTools(Journey& j) {
     c.setLabelControl =
         j.engine.stage.newText(*j.layers.labels, "[Set Label]", 500, 50, engine::TextStyle{engine::systemFont, 20});
     whenTapped(*c.setLabelControl, [&j] { onSetLabelTap(j); });
-    whenTapped(*c.saveLabel, [&j] { j.boxes.saveToJson(j.engine.paths.document("level.json")); });
+    whenTapped(*c.saveLabel, [&j] {
+        j.boxes.saveToJson(j.engine.paths.document("level.json"));
+        j.engine.system.documentsWritten();
+    });
     whenTapped(*c.loadLabel, [&j] { j.boxes.loadFromJson(j.engine.paths.document("level.json")); });
 }
 

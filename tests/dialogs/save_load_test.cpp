@@ -142,6 +142,22 @@ TEST_F(SaveLoadTest, ALoadGivesBackWhatARobberyTookAndPutsTheCaravanBack) {
     EXPECT_NE(consoleText().find("Load succesful!."), std::string::npos);
 }
 
+// A browser keeps the documents only when told of each write: every save that
+// wrote files says so once, a declined question or a load does not.
+TEST_F(SaveLoadTest, ASaveTellsThePlatformOnceAfterItsFiles) {
+    enterJourney();
+    answer("Save", "✘");
+    EXPECT_EQ(backend.documentWrites(), 0);
+    save();
+    tapContinue();
+    EXPECT_EQ(backend.documentWrites(), 1);
+    load();
+    tapContinue();
+    EXPECT_EQ(backend.documentWrites(), 1);
+    save();
+    EXPECT_EQ(backend.documentWrites(), 2);
+}
+
 TEST_F(SaveLoadTest, JapaneseNamesPassThroughUnchanged) {
     enterJourney("normal", "Japanese");
     (*heroine(1))["name"] = "ひかり";

@@ -96,6 +96,7 @@ TEST_F(EditorTools, SaveWritesTheBoxesInOrderAndLoadBringsThemBack) {
     tapText("Load");
     EXPECT_EQ(boxList(), saved);
     EXPECT_FALSE(editor().boxes.findBox("road").has_value());
+    EXPECT_EQ(backend.documentWrites(), 1) << "the Save, not the Load, tells the platform";
 }
 
 TEST_F(EditorTools, WithoutALevelFileTheCaravanStartsAtTheCentreAndASaveMakesTheFile) {
