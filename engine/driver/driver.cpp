@@ -90,6 +90,23 @@ bool Driver::pump() {
     return false;
 }
 
+void Driver::runLine(const std::string& line, const std::function<void()>& frame) {
+    if (!isCommandLine(line)) return;
+    if (m_ended || !m_engine.running()) {
+        fail("the run has ended");
+        return;
+    }
+    std::string command = line;
+    if (command.back() == '\r') command.pop_back();
+    for (bool answered = startLine(command); !answered; answered = stepPending()) {
+        frame();
+        if (!m_engine.running()) {
+            finish("the game ended before the command finished");
+            return;
+        }
+    }
+}
+
 bool Driver::startLine(const std::string& line) {
     ParsedLine p = parseLine(line);
     auto it = m_commands.find(p.name);

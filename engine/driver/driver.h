@@ -54,6 +54,14 @@ public:
     void setRecorder(Recorder* recorder) { m_recorder = recorder; }
     bool ended() const { return m_ended; }
 
+    // For a host that hands over one line at a time instead of a stream (the
+    // browser page): runs the line's command to its answer, written on the output
+    // stream as pump() writes it, calling `frame` to run one frame whenever the
+    // command waits for frames to pass, so the answers are those of the headless
+    // loop. A line that is not a command answers nothing; after `quit` or the
+    // game's end every line answers an error.
+    void runLine(const std::string& line, const std::function<void()>& frame);
+
     // Whether a script line is a command. Blank lines, lines starting with `#`
     // (comments) and lines starting with `?` (a scenario's expected answers) are not.
     static bool isCommandLine(const std::string& line);

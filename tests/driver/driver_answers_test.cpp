@@ -114,6 +114,54 @@ TEST_F(DriverTest, TheGameQuittingDuringAWaitEndsTheRunWithItsStatus) {
     EXPECT_LT(engine.clock.now(), 1000);
 }
 
+// The browser page hands the driver one line at a time and runs the frames
+// itself; its answers must be the headless loop's, frame for frame.
+class LineAtATime : public DriverTest {
+protected:
+    std::vector<std::string> runEachLine(const std::string& script) {
+        std::istringstream none;
+        std::ostringstream out;
+        engine::Driver driver(engine, none, out);
+        std::istringstream lines(script);
+        for (std::string line; std::getline(lines, line);)
+            driver.runLine(line, [this] { engine.advanceFrame(engine::frameMs); });
+        std::vector<std::string> answers;
+        std::istringstream all(out.str());
+        for (std::string line; std::getline(all, line);) answers.push_back(line);
+        return answers;
+    }
+};
+
+TEST_F(LineAtATime, AnswersAsTheHeadlessLoopDoes) {
+    const std::string script =
+        "scene\nwait 100\n# a note\n\ntap Press\nget pressed\nkey a\nframes 3\nnonsense\n"
+        "wait 600\nget timerFired\ntap Go\nscene\n";
+    struct Twin : DriverTest {  // the same fixture, run through the stream
+        using DriverTest::engine, DriverTest::notes, DriverTest::runLines;
+        void TestBody() override {}
+    } streamed;
+    const std::vector<std::string> expected = streamed.runLines(script);
+    ASSERT_EQ(expected.size(), 11u);
+    EXPECT_EQ(runEachLine(script), expected);
+    EXPECT_EQ(engine.frameCount(), streamed.engine.frameCount());
+    EXPECT_EQ(notes.keys, streamed.notes.keys);
+}
+
+TEST_F(LineAtATime, AfterQuitOrTheGameEndingEveryLineAnswersAnError) {
+    std::vector<std::string> answers = runEachLine("quit\nscene\n");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], "{\"ok\":true}");
+    EXPECT_EQ(json::parse(answers[1])["ok"], false);
+
+    engine::Lifetime owner;
+    engine.timers.after(100, [this] { engine.system.exitProcess(3); }, owner.token());
+    answers = runEachLine("wait 1000\nscene\n");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(json::parse(answers[0])["error"], "the game ended before the command finished");
+    EXPECT_EQ(json::parse(answers[1])["ok"], false);
+    EXPECT_LT(engine.clock.now(), 1000);
+}
+
 TEST_F(DriverTest, GameCommandsAreAddedAndMayFail) {
     extend = [this](engine::Driver& d) {
         d.addCommand("state", [this](const engine::Driver::Args&, const std::string&) {
