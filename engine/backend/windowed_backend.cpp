@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "backend/key_names.h"
 #include "backend/mouse_touch.h"
 #include "backend/sdl_audio_device.h"
@@ -113,6 +117,15 @@ void WindowedBackend::start(Engine& engine, std::function<bool()> beforeFrame) {
 
 int WindowedBackend::run(Engine& engine, std::function<bool()> beforeFrame) {
     start(engine, std::move(beforeFrame));
+#ifdef __EMSCRIPTEN__
+    // The browser calls frame() on every animation frame; the page must not block.
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            if (!static_cast<WindowedBackend*>(self)->frame()) emscripten_cancel_main_loop();
+        },
+        this, 0, false);
+    return 0;
+#endif
     while (frame()) {
         // Pictures are presented only on change, so vsync alone cannot pace the
         // loop: it sleeps until the next step is due.
@@ -136,7 +149,7 @@ bool WindowedBackend::frame() {
 
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
-    while (m_steps.due()) {
+    while (!m_gameTimeHeld && m_steps.due()) {
         if (m_beforeFrame && !m_beforeFrame()) return false;
         if (!engine.running()) return false;
         m_steps.take();

@@ -10,8 +10,8 @@
 //
 // The game's logic advances in fixed steps of 1000/60 ms, as headless, catching
 // up after a slow frame; only the drawing follows real time. run() repeats
-// frame(), sleeping until the next step is due; a browser build hands frame() to
-// its frame callback instead (after start()).
+// frame(), sleeping until the next step is due; in a browser it hands frame() to
+// the page's animation frames instead and returns at once.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -51,7 +51,9 @@ public:
     void attachLog(Log& log) override { m_log.attach(log); }
 
     // Runs frames until the game quits or `beforeFrame` (called before every frame,
-    // e.g. the driver's pump) answers false; returns the game's exit status.
+    // e.g. the driver's pump) answers false; returns the game's exit status. In a
+    // browser it returns 0 at once and the page runs the frames, so the caller
+    // keeps the backend and the engine alive as long as the page.
     int run(Engine& engine, std::function<bool()> beforeFrame = {});
 
     // The same loop one frame at a time: start() once, then frame() until it
@@ -61,6 +63,10 @@ public:
     bool frame();
     // Milliseconds until the next step is due (zero or less: now).
     double msUntilNextStep() const;
+
+    // While held, frame() still reads input and presents pictures but runs no game
+    // time: a host that runs exact frames itself (the browser page's driver) holds it.
+    void holdGameTime(bool held) { m_gameTimeHeld = held; }
 
 private:
     explicit WindowedBackend(std::filesystem::path resourceDir);
@@ -88,6 +94,7 @@ private:
     FixedSteps m_steps;                  // real time not yet run as steps
     bool m_firstFrame = true;
     bool m_needsPicture = true;  // resized, exposed or first frame
+    bool m_gameTimeHeld = false;
 };
 
 }  // namespace engine

@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
     quill::GameSettings settings;
     if (!options->makerPage.empty()) settings.makerWebPage = options->makerPage;
     engine::Paths paths(resources, documents);
+#ifdef __EMSCRIPTEN__
+    return quill::runBrowserGame(*options, paths, settings);
+#endif
     return options->headless ? quill::runHeadlessGame(*options, paths, settings)
                              : quill::runWindowedGame(*options, paths, settings);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The two ways the game runs: in a window (optionally under a --script), or
-// headless under the driver reading the script or standard input.
+// The ways the game runs: in a window (optionally under a --script), headless
+// under the driver reading the script or standard input, or in a browser page.
 #include <cstdint>
 #include <fstream>
 
@@ -19,5 +19,9 @@ std::uint32_t startSeed(const Options& options);
 
 int runHeadlessGame(const Options& options, const engine::Paths& paths, const GameSettings& settings);
 int runWindowedGame(const Options& options, const engine::Paths& paths, const GameSettings& settings);
+#ifdef __EMSCRIPTEN__
+// In a browser page: starts the game and returns at once; the page runs it.
+int runBrowserGame(const Options& options, const engine::Paths& paths, const GameSettings& settings);
+#endif
 
 }  // namespace quill

@@ -1,0 +1,38 @@
+# The browser page, in ${CMAKE_BINARY_DIR}/site: index.html (tools/web/shell.html),
+# index.js, index.wasm and index.data, the resources packed into one file the
+# page loads with a progress bar.
+set(web_site "${CMAKE_BINARY_DIR}/site")
+set(web_data "${CMAKE_BINARY_DIR}/web-data")
+set(web_dir "${CMAKE_SOURCE_DIR}/tools/web")
+
+# Debian's python: its fontTools cuts the fonts down.
+file(GLOB_RECURSE web_inputs CONFIGURE_DEPENDS
+  "${CMAKE_SOURCE_DIR}/assets/*" "${CMAKE_SOURCE_DIR}/src/*.cpp" "${CMAKE_SOURCE_DIR}/src/*.h")
+add_custom_command(OUTPUT "${web_data}/stamp"
+  COMMAND /usr/bin/python3 "${web_dir}/stage_data.py" "${CMAKE_SOURCE_DIR}"
+          "${QUILLMARSH_UMEFONT}" "${QUILLMARSH_SYSTEM_FONT}" "${web_data}"
+  DEPENDS ${web_inputs} "${web_dir}/stage_data.py" "${web_dir}/font_text.py"
+  COMMENT "Staging the page's data file: the assets and the fonts cut to the game's characters")
+add_custom_target(web_data DEPENDS "${web_data}/stamp")
+add_dependencies(quillmarsh web_data)
+
+set_target_properties(quillmarsh PROPERTIES
+  OUTPUT_NAME index
+  SUFFIX ".html"
+  RUNTIME_OUTPUT_DIRECTORY "${web_site}"
+  LINK_DEPENDS "${web_data}/stamp;${web_dir}/shell.html;${web_dir}/pre.js")
+target_link_options(quillmarsh PRIVATE
+  # The system font sits where the desktop finds Debian's, so the code is the same.
+  "SHELL:--preload-file ${web_data}/resources@/resources"
+  "SHELL:--preload-file ${web_data}/system-font.ttf@${QUILLMARSH_SYSTEM_FONT}"
+  "SHELL:--shell-file ${web_dir}/shell.html"
+  "SHELL:--pre-js ${web_dir}/pre.js"
+  -lidbfs.js
+  -sALLOW_MEMORY_GROWTH=1
+  # Debian's Emscripten fails to minify its HTML output; SDL's audio needs two
+  # library functions that nothing else pulls in (named in a file: CMake would
+  # double their "$").
+  -sMINIFY_HTML=0
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/audio_library_functions.txt"
+  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_quillmarsh_driver\"]"
+  "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"FS\"]")
