@@ -3,6 +3,8 @@
 #   tools/install-deps.sh            build, run and test the game
 #   tools/install-deps.sh assets     also the generators that redraw the assets
 #   tools/install-deps.sh fuzz       also clang and its libFuzzer (tools/run-fuzz.sh)
+#   tools/install-deps.sh web        also the browser build's toolchain (tools/build-web.sh)
+#   tools/install-deps.sh web-tests  also the browser and node for its tests
 set -euo pipefail
 
 packages=(
@@ -17,6 +19,15 @@ if [[ "${1:-}" == "assets" ]]; then
   packages+=(python3 python3-pil librsvg2-bin fluidsynth fluid-soundfont-gm lame sox fonts-dejavu-extra)
 elif [[ "${1:-}" == "fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)
+fi
+if [[ "${1:-}" == web* ]]; then
+  # fontTools cuts the page's fonts down; lame re-encodes its music.
+  packages+=(emscripten python3 python3-fonttools lame)
+fi
+if [[ "${1:-}" == "web-tests" ]]; then
+  packages+=(chromium)
+  # npm fetches playwright-core; a node that brings its own npm needs no package.
+  command -v npm >/dev/null || packages+=(npm)
 fi
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game twice (plain, and with the address and undefined-behaviour
 # sanitizers) and runs the whole test suite in both, then the fuzz harnesses for
-# a minute each.
+# a minute each and the browser build's tests in a real browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -17,3 +17,4 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 tools/run-fuzz.sh 60
+tools/run-web-tests.sh build

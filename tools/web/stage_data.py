@@ -4,21 +4,27 @@
     tools/web/stage_data.py SOURCE-ROOT CONSOLE-FONT SYSTEM-FONT OUT-DIR
 
 OUT-DIR/resources is the desktop build's resource folder (assets/ and
-fonts/ume-tgc5.ttf) and OUT-DIR/system-font.ttf the system font, each font cut
-down to the characters the game can draw (font_text.py): the whole console
-font is 4 MB, its subset a fraction of that. Glyph shapes, metrics and hinting
-are kept, so kept characters draw exactly as on the desktop. Writes
-OUT-DIR/stamp last, so a half-staged folder is never taken for a finished one.
+fonts/ume-tgc5.ttf) and OUT-DIR/system-font.ttf the system font, with two
+changes that keep the page's download under 15 MB:
+- each font is cut down to the characters the game can draw (font_text.py):
+  the console font is 4 MB whole, under 200 KB cut. Glyph shapes, metrics and
+  hinting are kept, so the kept characters draw exactly as on the desktop;
+- every MP3 is re-encoded at 64 kbit/s (Debian's lame), which halves the music.
+Files are redone only when their source is newer, so a rebuild after a code
+change costs a font cut, not the music. Writes OUT-DIR/stamp last.
 """
 import logging
 import pathlib
 import shutil
+import subprocess
 import sys
 
 from fontTools import subset
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from font_text import game_characters  # noqa: E402
+
+MP3_KBPS = 64
 
 
 def subset_font(source, target, text):
@@ -34,14 +40,35 @@ def subset_font(source, target, text):
     subset.save_font(font, str(target), options)
 
 
+def stale(source, target):
+    return not target.exists() or target.stat().st_mtime < source.stat().st_mtime
+
+
+def stage_assets(assets, out):
+    wanted = set()
+    for source in sorted(p for p in assets.rglob("*") if p.is_file()):
+        target = out / source.relative_to(assets)
+        wanted.add(target)
+        if not stale(source, target):
+            continue
+        target.parent.mkdir(parents=True, exist_ok=True)
+        if source.suffix == ".mp3":
+            subprocess.run(["lame", "--quiet", "--mp3input", "-b", str(MP3_KBPS), str(source), str(target)],
+                           check=True)
+        else:
+            shutil.copy2(source, target)
+    wanted.add(out / "fonts" / "ume-tgc5.ttf")
+    for old in [p for p in out.rglob("*") if p.is_file() and p not in wanted]:
+        old.unlink()
+
+
 def main():
     logging.getLogger("fontTools").setLevel(logging.ERROR)  # tables it drops are not drawn
     if len(sys.argv) != 5:
         sys.exit(__doc__)
     root, console_font, system_font, out = (pathlib.Path(a) for a in sys.argv[1:])
     (out / "stamp").unlink(missing_ok=True)
-    shutil.rmtree(out / "resources", ignore_errors=True)
-    shutil.copytree(root / "assets", out / "resources")
+    stage_assets(root / "assets", out / "resources")
     text = game_characters(root)
     subset_font(console_font, out / "resources" / "fonts" / "ume-tgc5.ttf", text)
     subset_font(system_font, out / "system-font.ttf", text)
