@@ -10,8 +10,8 @@ changes that keep the page's download under 15 MB:
   the console font is 4 MB whole, under 200 KB cut. Glyph shapes, metrics and
   hinting are kept, so the kept characters draw exactly as on the desktop;
 - every MP3 is re-encoded at 64 kbit/s (Debian's lame), which halves the music.
-Files are redone only when their source is newer, so a rebuild after a code
-change costs a font cut, not the music. Writes OUT-DIR/stamp last.
+A file is redone only when its source or this script is newer, so a rebuild
+after a code change costs a font cut, not the music. Writes OUT-DIR/stamp last.
 """
 import logging
 import pathlib
@@ -40,8 +40,12 @@ def subset_font(source, target, text):
     subset.save_font(font, str(target), options)
 
 
+RECIPE_TIME = pathlib.Path(__file__).stat().st_mtime
+
+
 def stale(source, target):
-    return not target.exists() or target.stat().st_mtime < source.stat().st_mtime
+    """Whether target must be redone: missing, or older than its source or this recipe."""
+    return not target.exists() or target.stat().st_mtime < max(source.stat().st_mtime, RECIPE_TIME)
 
 
 def stage_assets(assets, out):
@@ -56,7 +60,7 @@ def stage_assets(assets, out):
             subprocess.run(["lame", "--quiet", "--mp3input", "-b", str(MP3_KBPS), str(source), str(target)],
                            check=True)
         else:
-            shutil.copy2(source, target)
+            shutil.copyfile(source, target)
     wanted.add(out / "fonts" / "ume-tgc5.ttf")
     for old in [p for p in out.rglob("*") if p.is_file() and p not in wanted]:
         old.unlink()
