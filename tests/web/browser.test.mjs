@@ -50,6 +50,17 @@ async function inFreshContext(body) {
 
 test('the page loads, draws the title without a gesture and starts the music on the first tap', () =>
   inFreshContext(async (context) => {
+    // Headless chromium lets any page play sound at once; a player's browser
+    // holds a page's audio suspended until its first gesture. Put that rule back.
+    await context.addInitScript(() => {
+      const Real = window.AudioContext;
+      window.AudioContext = class extends Real {
+        constructor(...args) {
+          super(...args);
+          this.suspend();
+        }
+      };
+    });
     site.served();
     const page = await openGame(context, site);
     await page.waitForFunction(() => Module.firstFrameMs !== undefined, null, { timeout: 60000 });

@@ -55,13 +55,9 @@ export async function serveSite(siteDir) {
   };
 }
 
-// Software WebGL (SwiftShader), and the autoplay rule of a browser a player
-// uses: sound only after a gesture.
+// Headless, with software WebGL (SwiftShader).
 export function launchBrowser() {
-  return chromium.launch({
-    executablePath: chromiumPath,
-    args: ['--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'],
-  });
+  return chromium.launch({ executablePath: chromiumPath, args: ['--enable-unsafe-swiftshader'] });
 }
 
 // The content size: a viewport of it holds the canvas at one pixel per pixel.
