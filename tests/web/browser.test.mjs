@@ -142,6 +142,33 @@ test('the journey on the canvas looks as on the desktop', () =>
     }
   }));
 
+test('the canvas follows the window, the game letterboxes inside it, and the page goes full screen', () =>
+  inFreshContext(async (context) => {
+    const page = await openGame(context, site, driven);
+    for (const line of ['frames 1', 'wait 5500']) assert.equal((await drive(page, line)).ok, true);
+    const english = (await drive(page, 'objects')).objects.find((o) => o.text === 'English');
+    assert.ok(english, 'the language menu is up');
+
+    const size = { width: 1000, height: 900 };
+    await page.setViewportSize(size);
+    await settle(page);
+    const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    assert.deepEqual(canvas, [size.width, size.height]);
+    // A real click where the letterboxed button is drawn picks English.
+    const scale = Math.min(size.width / viewport.width, size.height / viewport.height);
+    const left = (size.width - viewport.width * scale) / 2;
+    const top = (size.height - viewport.height * scale) / 2;
+    await page.mouse.click(left + english.x * scale, top + english.y * scale);
+    await settle(page);
+    assert.equal((await drive(page, 'wait 400')).ok, true);
+    assert.equal((await drive(page, 'scene')).scene, 'chooseDifficulty');
+    assert.equal((await drive(page, 'get language')).value, 'English');
+
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 10000 });
+    assert.deepEqual(page.errors, []);
+  }));
+
 test("the game-over OK opens the maker's page in a new tab and the game goes on", () =>
   inFreshContext(async (context) => {
     const maker = site.url + 'maker-page.html';
