@@ -155,6 +155,7 @@ void Journey::hideEverything() {
 
 void Journey::leaveFor(const std::string& scene) {
     m_handedOver = true;
+    questions.closeAll();  // their answers would find this build gone
     engine.scenes.removeScene(variant.sceneName);
     engine.scenes.gotoScene(scene);
 }

@@ -10,6 +10,7 @@
 
 #include "app/game_context.h"
 #include "console/text_console.h"
+#include "dialogs/owned_questions.h"
 #include "journey/box_tools.h"
 #include "journey/caravan_motion.h"
 #include "journey/caravan_view.h"
@@ -84,6 +85,8 @@ public:
     // Stores the state that survives a visit, sets `flag` and leaves for `scene`.
     void handOver(const std::string& flag, const std::string& scene);
     bool handedOver() const { return m_handedOver; }
+    // Every way out of the journey (hand-overs, the game over, the menu after an
+    // ending); the journey's open questions close with it.
     void leaveFor(const std::string& scene);
 
     // A follow-up that does nothing once this build is gone.
@@ -103,6 +106,8 @@ public:
     BoxTools boxTools;
     RestingMenu restingMenu;
     RestingActions restingActions;
+    // Save, Load and Quit's open questions; leaving (leaveFor) closes them.
+    OwnedQuestions questions;
 
     int days = 0;
     engine::ListPtr unicorns = engine::makeList();

@@ -11,8 +11,9 @@ namespace {
 void ask(Journey& j, SaveLoadAction action, void (*onYes)(Journey&)) {
     if (!j.acceptsControl()) return;
     j.setGamePausedState(true);
-    j.game.dialogs->AlertBox("", saveLoadQuestion(action, j.language()), j.guarded([&j, onYes] { onYes(j); }),
-                             j.guarded([&j] { j.unPauseGame(); }));
+    j.questions.add(j.game.dialogs->AlertBox("", saveLoadQuestion(action, j.language()),
+                                             j.guarded([&j, onYes] { onYes(j); }),
+                                             j.guarded([&j] { j.unPauseGame(); })));
 }
 }  // namespace
 

@@ -1,0 +1,140 @@
+// The journey's questions (Save, Load, Quit) end with the journey's hand-over.
+// A question can be open while the game runs: two asked over a fast message with
+// the upper one declined, or the fast message's Continue tapped beside the box.
+// Whatever then hands the journey over - a landmark, a town, an ending, the
+// cliff, the hunt, a confirmed Quit - takes the open question with it: left over
+// the next scene, its answers belonged to a journey that was gone and did nothing,
+// and its box hid the middle of that scene.
+#include <functional>
+#include <tuple>
+
+#include "journey/journey_fixture.h"
+
+namespace journeytest {
+namespace {
+
+class QuestionsTest : public JourneyTest {
+public:
+    void tapLabel(const std::string& text) {
+        engine::TextLabel* label = findText(text);
+        ASSERT_NE(label, nullptr) << text;
+        press(*label);
+        frames(1);
+    }
+    void tickOn(double x, double y) {
+        placeCaravan(x, y, 0);
+        quietTicks(1);
+    }
+    bool questionOnScreen() { return findText("✔") || findText("✘"); }
+
+    using JourneyTest::ctx;
+    using JourneyTest::findText;
+    using JourneyTest::force;
+    using JourneyTest::frames;
+    using JourneyTest::journey;
+    using JourneyTest::placeCaravan;
+    using JourneyTest::press;
+    using JourneyTest::scene;
+    using JourneyTest::tapContinue;
+    using JourneyTest::tapText;
+    using JourneyTest::waitMs;
+};
+
+struct Step {
+    const char* name;
+    std::function<void(QuestionsTest&)> run;
+};
+void PrintTo(const Step& s, std::ostream* os) { *os << s.name; }
+
+// Ways to leave "Save Game?" open over a running journey.
+const Step openQuestions[] = {
+    {"SecondQuestionDeclined",
+     [](QuestionsTest& t) {
+         t.press(*t.journey().controls.status);
+         t.frames(1);
+         t.tapLabel("Save");
+         t.tapLabel("Load");
+         t.tapText("✘");  // the upper one, "Load Game?"
+     }},
+    {"FastMessageContinuedBesideIt",
+     [](QuestionsTest& t) {
+         t.press(*t.journey().controls.status);
+         t.frames(1);
+         t.tapLabel("Save");
+         t.tapContinue();  // below the box, still reachable
+     }},
+};
+
+// Hand-overs, each with the scene it must reach.
+const Step handOvers[] = {
+    {"GoblinAttack",
+     [](QuestionsTest& t) {
+         t.placeCaravan(1500, 900, 0);
+         t.force({205, 1});
+         t.waitMs(1000);
+         t.frames(2);
+         EXPECT_EQ(t.scene(), "showLandmark");
+     }},
+    {"ElvenTown",
+     [](QuestionsTest& t) {
+         t.tickOn(400, 300);
+         t.tapContinue();
+         t.frames(2);
+         EXPECT_EQ(t.scene(), "shopMenu");
+     }},
+    {"MainEnding",
+     [](QuestionsTest& t) {
+         t.tickOn(500, 600);
+         t.tapContinue();
+         t.frames(2);
+         EXPECT_EQ(t.scene(), "showLandmark");
+     }},
+    {"Cliff",
+     [](QuestionsTest& t) {
+         t.tickOn(800, 300);
+         t.tapContinue();
+         t.frames(2);
+         EXPECT_EQ(t.scene(), "GameOver");
+     }},
+    {"Hunt",
+     [](QuestionsTest& t) {
+         ASSERT_EQ(t.journey().pace(), 0);
+         // The resting menu, as "✘" brings it back at pace 0 and the next day does
+         // after a fast message's Continue.
+         if (!t.findText("Hunt")) t.journey().showRestingMenu();
+         t.tapLabel("Hunt");
+         t.frames(2);
+         EXPECT_EQ(t.scene(), "thornhop");
+     }},
+    {"QuitConfirmedOverIt",
+     [](QuestionsTest& t) {
+         t.tapLabel("Quit");
+         t.tapText("✔");
+         t.frames(2);
+         EXPECT_EQ(t.scene(), "GameOver");
+     }},
+};
+
+class QuestionAtHandOver : public QuestionsTest, public ::testing::WithParamInterface<std::tuple<Step, Step>> {};
+
+TEST_P(QuestionAtHandOver, ClosesWithIt) {
+    const auto& [open, handOver] = GetParam();
+    enterJourney();
+    open.run(*this);
+    ASSERT_TRUE(findText("Save Game?"));
+    ASSERT_FALSE(ctx().gamePaused);
+
+    handOver.run(*this);
+    EXPECT_FALSE(questionOnScreen()) << "a question of the journey left over " << scene();
+    EXPECT_FALSE(findText("Save Game?"));
+    EXPECT_FALSE(findText("Load Game?"));
+}
+
+INSTANTIATE_TEST_SUITE_P(JourneyQuestionHandOverTable, QuestionAtHandOver,
+                         ::testing::Combine(::testing::ValuesIn(openQuestions), ::testing::ValuesIn(handOvers)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace journeytest
