@@ -2,7 +2,7 @@
 // The mouse as a finger: a press begins touch 1, motion while pressed moves it,
 // the release ends it and, if the pointer stayed within tapSlop of where it went
 // down, taps there too. Every motion is also a mouse movement. Coordinates are
-// content units (SDL maps mouse events to the logical size). Internal to
+// content units (the window's presenter maps them from window pixels). Internal to
 // engine/backend.
 #include "input/input.h"
 

@@ -12,6 +12,7 @@
 #include "backend/key_names.h"
 #include "backend/mouse_touch.h"
 #include "backend/sdl_audio_device.h"
+#include "backend/frame_presenter.h"
 #include "backend/tree_renderer.h"
 #include "engine.h"
 
@@ -47,7 +48,7 @@ WindowedBackend::WindowedBackend(std::filesystem::path resourceDir)
     : m_sdl(videoSubsystems), m_graphics(std::move(resourceDir), m_log), m_system(m_log) {}
 
 WindowedBackend::~WindowedBackend() {
-    m_renderer.reset();
+    m_presenter.reset();
     if (m_window) SDL_DestroyWindow(m_window);
     m_audio.reset();
 }
@@ -65,43 +66,19 @@ bool WindowedBackend::open(std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    SDL_Renderer* r = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                           SDL_RENDERER_TARGETTEXTURE);
-    if (!r) r = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (!r) {
-        error = std::string("cannot draw in the window: ") + SDL_GetError();
-        return false;
-    }
-    SDL_RenderSetLogicalSize(r, int(contentWidth), int(contentHeight));
-    m_renderer = std::make_unique<TreeRenderer>(r, m_graphics, m_log);
+    m_presenter = FramePresenter::create(m_window, m_graphics, m_log, error);
+    if (!m_presenter) return false;
+    m_log.line("Drawing into " + m_presenter->describe());
     m_audio = std::make_unique<SdlAudioDevice>(m_log);
     return true;
 }
 
 AudioDevice& WindowedBackend::audioDevice() { return *m_audio; }
 
-unsigned long long WindowedBackend::takeTextRenders() { return m_renderer->takeTextRenders(); }
+unsigned long long WindowedBackend::takeTextRenders() { return m_presenter->renderer().takeTextRenders(); }
 
 bool WindowedBackend::screenshot(const Stage& stage, const std::string& file, std::string& error) {
-    SDL_Renderer* r = m_renderer->sdl();
-    const int w = int(contentWidth), h = int(contentHeight);
-    // Drawn into a texture of the content size with the window's own renderer,
-    // so the labels' cached textures serve both.
-    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = target && pixels && SDL_SetRenderTarget(r, target) == 0;
-    if (ok) {
-        m_renderer->draw(stage.root());
-        ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
-        SDL_SetRenderTarget(r, nullptr);
-    }
-    if (!ok) error = SDL_GetError();
-    if (ok && IMG_SavePNG(pixels, file.c_str()) != 0) {
-        error = IMG_GetError();
-        ok = false;
-    }
-    if (pixels) SDL_FreeSurface(pixels);
-    if (target) SDL_DestroyTexture(target);
+    const bool ok = m_presenter->screenshot(stage.root(), file, error);
     m_needsPicture = true;  // some drivers lose the back buffer when the target changes
     return ok;
 }
@@ -111,7 +88,7 @@ void WindowedBackend::start(Engine& engine, std::function<bool()> beforeFrame) {
     m_beforeFrame = std::move(beforeFrame);
     m_mouse = std::make_unique<MouseTouch>(engine.input);
     m_firstFrame = true;
-    m_needsPicture = true;
+    m_needsPicture = m_repaintAll = true;
     attachLog(engine.log);
 }
 
@@ -166,9 +143,8 @@ double WindowedBackend::msUntilNextStep() const {
 }
 
 void WindowedBackend::present() {
-    m_renderer->draw(m_engine->stage.root());
-    SDL_RenderPresent(m_renderer->sdl());
-    m_needsPicture = false;
+    m_presenter->present(m_engine->stage.root(), m_repaintAll);
+    m_needsPicture = m_repaintAll = false;
 }
 
 void WindowedBackend::handle(const SDL_Event& e) {
@@ -181,12 +157,12 @@ void WindowedBackend::handle(const SDL_Event& e) {
 bool WindowedBackend::handleInput(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) m_mouse->press(float(e.button.x), float(e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT) pointer(&MouseTouch::press, e.button.x, e.button.y);
             return true;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) m_mouse->release(float(e.button.x), float(e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT) pointer(&MouseTouch::release, e.button.x, e.button.y);
             return true;
-        case SDL_MOUSEMOTION: m_mouse->motion(float(e.motion.x), float(e.motion.y)); return true;
+        case SDL_MOUSEMOTION: pointer(&MouseTouch::motion, e.motion.x, e.motion.y); return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP: handleKey(e); return true;
         case SDL_WINDOWEVENT:
@@ -203,15 +179,24 @@ void WindowedBackend::handleWindow(const SDL_Event& e) {
         case SDL_QUIT: m_engine->system.requestQuit(); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) m_engine->system.requestQuit();
-            else m_needsPicture = true;  // exposed, resized, shown, restored, ...
+            else m_needsPicture = m_repaintAll = true;  // exposed, resized, shown, restored, ...
             break;
         case SDL_RENDER_DEVICE_RESET:
-            m_renderer->dropTextures();
-            m_needsPicture = true;
+            m_presenter->deviceLost();
+            m_needsPicture = m_repaintAll = true;
             break;
-        case SDL_RENDER_TARGETS_RESET: m_needsPicture = true; break;
+        case SDL_RENDER_TARGETS_RESET:
+            m_presenter->targetsLost();
+            m_needsPicture = m_repaintAll = true;
+            break;
         default: break;
     }
+}
+
+void WindowedBackend::pointer(void (MouseTouch::*what)(float, float), int x, int y) {
+    float cx = float(x), cy = float(y);
+    m_presenter->toContent(cx, cy);
+    (m_mouse.get()->*what)(cx, cy);
 }
 
 void WindowedBackend::handleKey(const SDL_Event& e) {
@@ -230,7 +215,7 @@ void WindowedBackend::handleKey(const SDL_Event& e) {
 void WindowedBackend::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    m_needsPicture = true;
+    m_needsPicture = m_repaintAll = true;
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // The backend of a real window: a resizable window titled "Quillmarsh" whose
 // renderer letterboxes the 1724 x 1024 content area, SDL_mixer audio, the mouse
 // as touch and tap, keys by the game's names, F11 for fullscreen. A new picture
-// is presented only when the display tree changed or the window needs one.
+// is presented only when the display tree changed or the window needs one, and
+// then only the changed part is painted again (FramePresenter).
 //
 //   auto backend = WindowedBackend::create(resourceDir, error);  // null: error says why
 //   GameApp app(*backend, paths);  ...
@@ -31,8 +32,8 @@ namespace engine {
 
 class Engine;
 class MouseTouch;
+class FramePresenter;
 class SdlAudioDevice;
-class TreeRenderer;
 
 class WindowedBackend : public Backend {
 public:
@@ -75,6 +76,8 @@ private:
     bool handleInput(const SDL_Event& e);
     void handleWindow(const SDL_Event& e);
     void handleKey(const SDL_Event& e);
+    // A mouse event at window position (x, y), in content units.
+    void pointer(void (MouseTouch::*what)(float, float), int x, int y);
     void toggleFullscreen();
     void present();
 
@@ -84,7 +87,7 @@ private:
     SdlSystem m_system;
     std::unique_ptr<SdlAudioDevice> m_audio;
     SDL_Window* m_window = nullptr;
-    std::unique_ptr<TreeRenderer> m_renderer;
+    std::unique_ptr<FramePresenter> m_presenter;
 
     // The run under way (start to the end of frame()).
     Engine* m_engine = nullptr;
@@ -93,7 +96,8 @@ private:
     unsigned long long m_lastTicks = 0;  // SDL performance counter at the last frame
     FixedSteps m_steps;                  // real time not yet run as steps
     bool m_firstFrame = true;
-    bool m_needsPicture = true;  // resized, exposed or first frame
+    bool m_needsPicture = true;  // the picture must be shown even if the tree did not change
+    bool m_repaintAll = true;    // resized, exposed, first frame: paint all of it
     bool m_gameTimeHeld = false;
 };
 

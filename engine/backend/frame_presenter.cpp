@@ -1,0 +1,60 @@
+#include "backend/frame_presenter.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "backend/surface_presenter.h"
+#include "backend/texture_presenter.h"
+#include "display/stage.h"
+
+namespace engine {
+
+namespace {
+
+// What actually draws for an OpenGL renderer ("llvmpipe" when the CPU does),
+// or "" for other renderers.
+std::string glRenderer(const SDL_RendererInfo& info) {
+    if (!info.name || std::string(info.name).rfind("opengl", 0) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool drawsOnTheCpu(const SDL_RendererInfo& info) {
+    if (info.name && std::string(info.name) == "software") return true;
+    const std::string gl = glRenderer(info);
+    for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (gl.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<FramePresenter> FramePresenter::create(SDL_Window* window, SdlGraphics& graphics, BackendLog& log,
+                                                       std::string& error) {
+    const char* forced = SDL_getenv("QUILLMARSH_PRESENT");
+    const std::string choice = forced ? forced : "";
+    if (choice != "surface") {
+        SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                             SDL_RENDERER_TARGETTEXTURE);
+        if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (r) {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(r, &info);
+            if (choice == "texture" || !drawsOnTheCpu(info)) {
+                SDL_RenderSetLogicalSize(r, int(contentWidth), int(contentHeight));
+                return std::make_unique<TexturePresenter>(r, graphics, log);
+            }
+            // The CPU paints either way: the window surface is cheaper (see
+            // docs/engineering-notes.md), and it needs the window without a renderer.
+            SDL_DestroyRenderer(r);
+        }
+    }
+    std::unique_ptr<FramePresenter> p = SurfacePresenter::create(window, graphics, log, error);
+    if (!p && error.empty()) error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return p;
+}
+
+}  // namespace engine
