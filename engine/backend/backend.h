@@ -11,6 +11,13 @@ namespace engine {
 
 class Log;
 
+// What a windowed run did since the last look (for the benchmark): frames run,
+// pictures presented, and the longest frame's work in wall-clock milliseconds.
+struct FrameTimes {
+    unsigned long long frames = 0, presents = 0;
+    double longestFrameMs = 0;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -21,6 +28,8 @@ public:
     virtual bool screenshot(const Stage& stage, const std::string& file, std::string& error) = 0;
     // Texts rendered to textures since the last call (for the benchmark).
     virtual unsigned long long takeTextRenders() { return 0; }
+    // Frame times since the last call; a backend without a clock of its own answers zeros.
+    virtual FrameTimes takeFrameTimes() { return {}; }
     // The engine's log, for the backend's own lines (a font that cannot be opened,
     // no audio device); `log` outlives the backend's use of it. Lines written
     // before this call are replayed into it.

@@ -58,6 +58,9 @@ std::unique_ptr<SurfacePresenter> SurfacePresenter::create(SDL_Window* window, S
         if (canvas) SDL_FreeSurface(canvas);
         return nullptr;
     }
+    // Without this, SDL may back the window surface with a GL texture of its own,
+    // uploaded whole at every update: the very cost this path avoids.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!SDL_GetWindowSurface(window)) {
         error = std::string("no window surface: ") + SDL_GetError();
         SDL_DestroyRenderer(r);

@@ -77,6 +77,12 @@ AudioDevice& WindowedBackend::audioDevice() { return *m_audio; }
 
 unsigned long long WindowedBackend::takeTextRenders() { return m_presenter->renderer().takeTextRenders(); }
 
+FrameTimes WindowedBackend::takeFrameTimes() {
+    FrameTimes t = m_times;
+    m_times = {};
+    return t;
+}
+
 bool WindowedBackend::screenshot(const Stage& stage, const std::string& file, std::string& error) {
     const bool ok = m_presenter->screenshot(stage.root(), file, error);
     m_needsPicture = true;  // some drivers lose the back buffer when the target changes
@@ -135,6 +141,8 @@ bool WindowedBackend::frame() {
     if (!engine.running()) return false;
     const bool changed = engine.stage.takeChanged();
     if (changed || m_needsPicture) present();
+    ++m_times.frames;
+    m_times.longestFrameMs = std::max(m_times.longestFrameMs, ticksToMs(SDL_GetPerformanceCounter() - now));
     return true;
 }
 
@@ -145,6 +153,7 @@ double WindowedBackend::msUntilNextStep() const {
 void WindowedBackend::present() {
     m_presenter->present(m_engine->stage.root(), m_repaintAll);
     m_needsPicture = m_repaintAll = false;
+    ++m_times.presents;
 }
 
 void WindowedBackend::handle(const SDL_Event& e) {

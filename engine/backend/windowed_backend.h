@@ -49,6 +49,7 @@ public:
     // The content area as it is now, drawn at 1724 x 1024 whatever the window size.
     bool screenshot(const Stage& stage, const std::string& file, std::string& error) override;
     unsigned long long takeTextRenders() override;
+    FrameTimes takeFrameTimes() override;
     void attachLog(Log& log) override { m_log.attach(log); }
 
     // Runs frames until the game quits or `beforeFrame` (called before every frame,
@@ -96,6 +97,7 @@ private:
     unsigned long long m_lastTicks = 0;  // SDL performance counter at the last frame
     FixedSteps m_steps;                  // real time not yet run as steps
     bool m_firstFrame = true;
+    FrameTimes m_times;
     bool m_needsPicture = true;  // the picture must be shown even if the tree did not change
     bool m_repaintAll = true;    // resized, exposed, first frame: paint all of it
     bool m_gameTimeHeld = false;

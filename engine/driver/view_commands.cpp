@@ -1,4 +1,5 @@
-// Commands that look at the picture: the list of objects and the screenshot.
+// Commands that look at the picture: the list of objects, the screenshot and
+// the window's frame times.
 #include "driver/builtin_commands.h"
 #include "driver/command_args.h"
 #include "driver/display_query.h"
@@ -21,6 +22,12 @@ void addViewCommands(Driver& driver, Engine& engine) {
         if (!engine.backend.screenshot(engine.stage, file, error))
             throw DriverError{"screenshot " + file + ": " + error};
         return nlohmann::json{{"file", file}};
+    });
+    // For the benchmark: what the window did since the last `frametimes`.
+    driver.addCommand("frametimes", [&engine](const Driver::Args& args, const std::string&) {
+        expectArgCount(args, 0, 0, "frametimes");
+        const FrameTimes t = engine.backend.takeFrameTimes();
+        return nlohmann::json{{"frames", t.frames}, {"presents", t.presents}, {"longestFrameMs", t.longestFrameMs}};
     });
 }
 
