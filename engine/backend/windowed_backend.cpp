@@ -132,8 +132,11 @@ bool WindowedBackend::frame() {
 
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
+    Uint64 pumping = 0;  // the driver may wait for its next command: not the frame's work
     while (!m_gameTimeHeld && m_steps.due()) {
+        const Uint64 pumpStart = SDL_GetPerformanceCounter();
         if (m_beforeFrame && !m_beforeFrame()) return false;
+        pumping += SDL_GetPerformanceCounter() - pumpStart;
         if (!engine.running()) return false;
         m_steps.take();
         engine.advanceFrame(frameMs);
@@ -142,7 +145,8 @@ bool WindowedBackend::frame() {
     const bool changed = engine.stage.takeChanged();
     if (changed || m_needsPicture) present();
     ++m_times.frames;
-    m_times.longestFrameMs = std::max(m_times.longestFrameMs, ticksToMs(SDL_GetPerformanceCounter() - now));
+    m_times.longestFrameMs =
+        std::max(m_times.longestFrameMs, ticksToMs(SDL_GetPerformanceCounter() - now - pumping));
     return true;
 }
 
