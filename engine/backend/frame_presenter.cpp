@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
 
 #include "backend/surface_presenter.h"
@@ -23,11 +24,31 @@ std::string glRenderer(const SDL_RendererInfo& info) {
 }
 
 bool drawsOnTheCpu(const SDL_RendererInfo& info) {
+#ifdef __EMSCRIPTEN__
+    // The page's canvas is sized and letterboxed for the renderer; the browser
+    // composes it anyway.
+    (void)info;
+    return false;
+#endif
     if (info.name && std::string(info.name) == "software") return true;
     const std::string gl = glRenderer(info);
     for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
         if (gl.find(cpu) != std::string::npos) return true;
     return false;
+}
+
+// A Linux desktop without a single DRM render node has no GPU to draw with:
+// there is no need to start OpenGL (whose CPU rasteriser alone takes tens of
+// megabytes) just to find that out.
+bool noGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0) return false;
+    return true;
+#else
+    return false;
+#endif
 }
 
 }  // namespace
@@ -36,7 +57,8 @@ std::unique_ptr<FramePresenter> FramePresenter::create(SDL_Window* window, SdlGr
                                                        std::string& error) {
     const char* forced = SDL_getenv("QUILLMARSH_PRESENT");
     const std::string choice = forced ? forced : "";
-    if (choice != "surface") {
+    const bool surface = choice == "surface" || (choice.empty() && !SDL_getenv("SDL_RENDER_DRIVER") && noGpuDevice());
+    if (!surface) {
         SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                                              SDL_RENDERER_TARGETTEXTURE);
         if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
