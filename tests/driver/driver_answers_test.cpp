@@ -39,6 +39,7 @@ TEST_F(DriverTest, EveryBuiltInCommandAnswersItsFields) {
         {"get gold", {{"value", V::number_integer}}},
         {"objects", {{"objects", V::array}}},
         {"screenshot shot.png", {{"file", V::string}}},
+        {"frametimes", {{"frames", V::number_integer}, {"presents", V::number_integer}, {"longestFrameMs", V::number_integer}}},
         {"log", {{"lines", V::array}}},
         {"rng 1 2", {{"queued", V::number_integer}}},
         {"audio", {{"music", V::null}, {"volume", V::number_integer}, {"sounds", V::array}}},
