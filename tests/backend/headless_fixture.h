@@ -71,7 +71,9 @@ protected:
 
     static std::filesystem::path outDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        auto dir = std::filesystem::temp_directory_path() / "quillmarsh-backend-tests" /
+        // Inside the build tree, not the shared temp folder: two checkouts
+        // testing at once must not remove each other's screenshots mid-test.
+        auto dir = std::filesystem::path(QUILLMARSH_TEST_OUTPUT_DIR) /
                    (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
