@@ -41,4 +41,10 @@ bool Value::operator==(const Value& o) const {
     return m_v == o.m_v;
 }
 
+int clampedInt(double n, int lo, int hi) {
+    if (!(n > double(lo))) return lo;  // NaN too
+    if (n >= double(hi)) return hi;
+    return int(n);  // strictly between two ints here, so in range
+}
+
 }  // namespace engine

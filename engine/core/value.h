@@ -77,4 +77,10 @@ private:
 inline RecordPtr makeRecord(Record r = {}) { return std::make_shared<Record>(std::move(r)); }
 inline ListPtr makeList(List l = {}) { return std::make_shared<List>(std::move(l)); }
 
+// A stored number taken as an int in lo..hi: cut towards zero, one outside the
+// range at its nearer end, NaN as `lo`. Every rule that counts with an int reads
+// through this, because a variable can hold any double (a save, the driver) and
+// converting one outside int's range is undefined.
+int clampedInt(double n, int lo, int hi);
+
 }  // namespace engine

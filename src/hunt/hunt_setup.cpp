@@ -1,4 +1,5 @@
 // The set-up of a hunt, each time the board is entered, in the game's order.
+#include "core/value.h"
 #include "frontend/menu_widgets.h"
 #include "hunt/hunt.h"
 #include "hunt/hunt_look.h"
@@ -94,7 +95,7 @@ void Hunt::payForTheHunt() {
 void Hunt::placePowerUps() {
     engine::Value count = engine.store.get("numberOfPowerUps");
     if (!count.isNumber()) engine.log.line("thornhop: numberOfPowerUps is not set; no stars placed");
-    const int n = std::clamp(int(count.number(0)), 0, maxPowerUps);
+    const int n = engine::clampedInt(count.number(0), 0, maxPowerUps);
     for (int i = 0; i < n; ++i) generateRandomPowerUp();
 }
 

@@ -1,11 +1,13 @@
 #include "journey/days_and_food.h"
 
+#include <limits>
+
 #include "journey/stamina.h"
 
 namespace quill {
 
 bool dayPassed(Journey& j) {
-    j.days += 1;
+    if (j.days < std::numeric_limits<int>::max()) j.days += 1;  // a count set from outside may start at the top
     const double food = j.store.get("KGofFood").number() - foodPerDay;
     j.store.set("KGofFood", food);
     if (food <= starvationFood) {

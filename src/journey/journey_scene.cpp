@@ -14,12 +14,6 @@ namespace quill {
 
 namespace {
 const std::string journeyMusic = "audio/into-the-battle.mp3";
-
-int unicornsToBuild(const engine::Store& store) {
-    const engine::Value count = store.get("NumberOfUnicorns");
-    if (count.isAbsent()) return 1;
-    return count.number() <= 0 ? 0 : int(count.number());
-}
 }  // namespace
 
 JourneyScene::~JourneyScene() { disconnectContext(); }
@@ -73,7 +67,7 @@ void JourneyScene::onShowDid() {
     if (playsItsTheme()) m_game.engine.audio.playTheme(journeyMusic);
     const engine::Paths& paths = m_game.engine.paths;
     j.boxes.loadFromJson(m_variant.levelFromDocuments ? paths.document("level.json") : paths.resource("level.json"));
-    j.unicorns = buildUnicornList(unicornsToBuild(j.store));
+    j.unicorns = buildUnicornList(unicornRecordsFor(j.store.get("NumberOfUnicorns")));
     j.controls.createFaster(m_game.stage(), j.layers, [&j] { unicornsFaster(j); });
     buildCaravanAndPlaceStart();
     j.controls.createSlowerAndStatus(

@@ -1,5 +1,7 @@
 #include "journey/return_dispatch.h"
 
+#include <limits>
+
 #include "journey/opening_message.h"
 #include "journey/party.h"
 
@@ -68,7 +70,8 @@ void restoreAfterVisit(Journey& j, const std::string& exit) {
         else j.engine.log.line("Error: 'test' box not found!");  // the long-standing wording, kept
     }
     j.placeCaravan(target.x, target.y, 0);
-    j.days = int(j.store.get("daysPassed").number());
+    j.days = engine::clampedInt(j.store.get("daysPassed").number(), std::numeric_limits<int>::min(),
+                                std::numeric_limits<int>::max());
     j.controls.setArcX(float(j.store.get("arc.x").number(j.controls.arcX())));
     j.showDays();
     if (engine::ListPtr list = j.store.get("unicorns").list()) j.unicorns = list;

@@ -3,15 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "core/value.h"
+
 namespace quill {
 
 namespace {
 // A draw's upper bound: at least 1, at most the largest int a draw takes.
-int drawBound(double most) {
-    if (!(most >= 1)) return 1;
-    if (most >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    return int(most);
-}
+int drawBound(double most) { return engine::clampedInt(most, 1, std::numeric_limits<int>::max()); }
 }  // namespace
 
 int robberyCeiling(double n) { return drawBound(std::floor(n / 4 + 0.5)); }

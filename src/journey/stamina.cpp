@@ -30,6 +30,10 @@ int stepUnicornStamina(engine::List& unicorns, double pace, double& count, doubl
     return deaths;
 }
 
+int unicornRecordsFor(const engine::Value& count) {
+    return count.isAbsent() ? 1 : engine::clampedInt(count.number(), 0, maxUnicornRecords);
+}
+
 engine::ListPtr buildUnicornList(int count) {
     engine::ListPtr list = engine::makeList();
     for (int i = 1; i <= count; ++i)

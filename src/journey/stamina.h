@@ -17,6 +17,18 @@ double drainRate(double pace, double unicornCount);
 // lowers `count` by one before the next record is charged. Returns the deaths.
 int stepUnicornStamina(engine::List& unicorns, double pace, double& count, double dtSeconds);
 
+// The most records a build makes. Only the records stop here: every rule that
+// counts unicorns (the drain, the report, the shops) reads `NumberOfUnicorns`,
+// which may be far larger (a save's gold buys up to 2^53 / 100). Each handled
+// frame charges every record and a save writes them all out, so the list must
+// stay small; this is far above any team reached by play (a treasure buys about
+// a thousand).
+inline constexpr int maxUnicornRecords = 10000;
+
+// How many records a build makes for `NumberOfUnicorns` = `count`: 1 when it is
+// unset, none at 0 or less, at most maxUnicornRecords.
+int unicornRecordsFor(const engine::Value& count);
+
 // The unicorn list of a new build: `count` records (id 1..count, hp 100, alive).
 engine::ListPtr buildUnicornList(int count);
 

@@ -50,6 +50,31 @@ TEST_F(HuntSetUp, TheBoardIsLaidOutFromTheDraws) {
     EXPECT_EQ(h.slots.count("slime"), 3);
 }
 
+// `numberOfPowerUps` is a game variable the driver can set to any number: the
+// board gets 0 to maxPowerUps stars, never a conversion out of int's range.
+struct StarCountCase {
+    double stored;
+    std::size_t stars;
+};
+
+class HuntStarCounts : public HuntTest, public ::testing::WithParamInterface<StarCountCase> {};
+
+TEST_P(HuntStarCounts, TheStarCountIsTakenWithinZeroToTheMost) {
+    enterHunt();  // stars on free squares by ordinary draws: the forced ones run out
+    store().set("numberOfPowerUps", GetParam().stored);
+    eng().scenes.gotoScene("mainGameScreen");
+    frames(1);
+    eng().scenes.gotoScene("thornhop");
+    frames(1);
+    ASSERT_EQ(scene(), "thornhop");
+    EXPECT_EQ(hunt().powerups.size(), GetParam().stars);
+}
+
+INSTANTIATE_TEST_SUITE_P(HuntStarCountTable, HuntStarCounts,
+                         ::testing::Values(StarCountCase{3.7, 3}, StarCountCase{quill::maxPowerUps + 1.0, quill::maxPowerUps},
+                                           StarCountCase{1e10, quill::maxPowerUps}, StarCountCase{1e300, quill::maxPowerUps},
+                                           StarCountCase{-1e10, 0}));
+
 TEST_F(HuntSetUp, TheMageStandsOnSquareTenTenWithFullLifeAndNoCharges) {
     enterHunt();
     quill::Hunt& h = hunt();

@@ -1,5 +1,6 @@
 // Days, food and stamina through the running journey.
 #include "journey/journey_fixture.h"
+#include "journey/stamina.h"
 
 namespace journeytest {
 namespace {
@@ -72,6 +73,42 @@ TEST_F(JourneyDays, TwentyUnicornsAtPaceOneLastTwoHundredSecondsThenAllDieTogeth
     frames(1);
     EXPECT_EQ(ctx().pace, 0);
 }
+
+// A count bought with a save's gold (up to 2^53 / 100) or set by the driver
+// builds at most maxUnicornRecords records; the count itself stays as it is.
+struct HerdCase {
+    double count;
+    std::size_t records;
+};
+
+class JourneyHerds : public JourneyTest, public ::testing::WithParamInterface<HerdCase> {};
+
+TEST_P(JourneyHerds, ABuildMakesAtMostTheRecordLimitWhateverTheCount) {
+    const HerdCase c = GetParam();
+    start(1);
+    frames(1);
+    store().set("language", "English");
+    quill::applyDifficulty(store(), quill::difficulties()[1]);
+    store().set("NumberOfUnicorns", c.count);
+    eng().scenes.gotoScene("mainGameScreen");
+    frames(2);
+    ASSERT_EQ(scene(), "mainGameScreen");
+    EXPECT_EQ(journey().unicorns->size(), c.records);
+    if (!journey().unicorns->empty()) {
+        EXPECT_EQ(journey().unicorns->back().field("id").number(), double(c.records));
+    }
+    EXPECT_EQ(store().get("NumberOfUnicorns").number(), c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(JourneyHerdTable, JourneyHerds,
+                         ::testing::Values(HerdCase{57, 57}, HerdCase{7.9, 7},
+                                           HerdCase{quill::maxUnicornRecords, quill::maxUnicornRecords},
+                                           HerdCase{quill::maxUnicornRecords + 1.0, quill::maxUnicornRecords},
+                                           HerdCase{2e5, quill::maxUnicornRecords},
+                                           HerdCase{3e9, quill::maxUnicornRecords},              // past int
+                                           HerdCase{9007199254740992.0 / 100, quill::maxUnicornRecords},  // 2^53 g
+                                           HerdCase{1e300, quill::maxUnicornRecords}, HerdCase{-1e300, 0},
+                                           HerdCase{0, 0}));
 
 TEST_F(JourneyDays, RestingBringsStaminaBackToAboutAHundred) {
     enterJourney("hard");

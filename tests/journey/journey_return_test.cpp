@@ -1,4 +1,7 @@
 // The return dispatch: what a fresh build does for each arrival flag.
+#include <limits>
+
+#include "journey/days_and_food.h"
 #include "journey/journey_fixture.h"
 
 namespace journeytest {
@@ -7,13 +10,13 @@ namespace {
 class JourneyReturn : public JourneyTest {
 protected:
     // A game already under way, away at some place: the state a hand-over stored.
-    void returnWith(const std::string& flag, const std::string& alsoSet = "") {
+    void returnWith(const std::string& flag, const std::string& alsoSet = "", double daysPassed = 6) {
         start(1);
         frames(1);
         store().set("language", "English");
         quill::applyDifficulty(store(), quill::difficulties()[1]);
         for (const char* key : {"justStartedGame", "justStartedGame2", "gameStarted"}) store().set(key, true);
-        store().set("daysPassed", 6);
+        store().set("daysPassed", daysPassed);
         store().set("arc.x", 180);
         unicorns = engine::makeList({engine::makeRecord({{"id", 1}, {"hp", 42.5}, {"alive", true}})});
         store().set("unicorns", unicorns);
@@ -68,6 +71,34 @@ INSTANTIATE_TEST_SUITE_P(JourneyExitTable, JourneyExits,
                                            ExitCase{"enteredMountain3", 500, 700, false},
                                            ExitCase{"wentHunting", 1500, 900, true}),
     [](const auto& info) { return std::string(info.param.flag); });
+
+// A stored day count outside int's range (set by the driver) is taken at int's
+// nearer end, and the day timer does not carry it past the top.
+struct DaysCase {
+    double stored;
+    int days;
+};
+
+class JourneyStoredDays : public JourneyReturn, public ::testing::WithParamInterface<DaysCase> {};
+
+TEST_P(JourneyStoredDays, AStoredDayCountPastIntStopsAtItsEnds) {
+    returnWith("wentHunting", "", GetParam().stored);
+    EXPECT_EQ(journey().days, GetParam().days);
+}
+
+INSTANTIATE_TEST_SUITE_P(JourneyStoredDaysTable, JourneyStoredDays,
+                         ::testing::Values(DaysCase{1e300, std::numeric_limits<int>::max()},
+                                           DaysCase{-1e300, std::numeric_limits<int>::min()}, DaysCase{6.5, 6}));
+
+TEST_F(JourneyReturn, TheDayCountStopsAtTheTopOfInt) {
+    constexpr int top = std::numeric_limits<int>::max();
+    returnWith("wentHunting", "", double(top) - 1);
+    store().set("KGofFood", 1000);
+    quill::dayPassed(journey());
+    quill::dayPassed(journey());
+    EXPECT_EQ(journey().days, top);
+    EXPECT_NE(findText(std::to_string(top) + " Days Passed"), nullptr);
+}
 
 TEST_F(JourneyReturn, TheFirstFlagInOrderDecidesAndOnlyItIsCleared) {
     returnWith("enteredElvenTown2", "enteredGoblinTown");
