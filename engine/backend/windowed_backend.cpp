@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -111,9 +112,12 @@ int WindowedBackend::run(Engine& engine, std::function<bool()> beforeFrame) {
 #endif
     while (frame()) {
         // Pictures are presented only on change, so vsync alone cannot pace the
-        // loop: it sleeps until the next step is due.
+        // loop: it sleeps until the next step is due. Rounded up, not down: a
+        // step taken up to a millisecond late is caught up by the fixed steps,
+        // while the last fraction of a millisecond rounded down was spent
+        // spinning through frame() on every step of a waiting screen.
         const double idle = msUntilNextStep();
-        if (idle >= 1) SDL_Delay(Uint32(idle));
+        if (idle > 0) SDL_Delay(Uint32(std::ceil(idle)));
     }
     m_mouse.reset();
     m_engine = nullptr;
