@@ -1,9 +1,11 @@
 #include "journey/return_dispatch.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "journey/opening_message.h"
 #include "journey/party.h"
+#include "journey/save_checks.h"
 
 namespace quill {
 
@@ -72,7 +74,9 @@ void restoreAfterVisit(Journey& j, const std::string& exit) {
     j.placeCaravan(target.x, target.y, 0);
     j.days = engine::clampedInt(j.store.get("daysPassed").number(), std::numeric_limits<int>::min(),
                                 std::numeric_limits<int>::max());
-    j.controls.setArcX(float(j.store.get("arc.x").number(j.controls.arcX())));
+    // Held within a float's reach before the conversion; setArcX keeps it on screen.
+    const double arcX = j.store.get("arc.x").number(j.controls.arcX());
+    j.controls.setArcX(float(std::clamp(arcX, -largestCoordinate, largestCoordinate)));
     j.showDays();
     if (engine::ListPtr list = j.store.get("unicorns").list()) j.unicorns = list;
     j.saveCaravan();

@@ -113,7 +113,7 @@ TEST_F(JourneyReturn, AnArcStoredOffScreenComesBackWhereATouchReachesIt) {
     const struct {
         double stored;
         float arcX;
-    } cases[] = {{-200, 80}, {5000, 1644}};
+    } cases[] = {{-200, 80}, {5000, 1644}, {1e300, 1644}, {-1e300, 80}};  // 1e300: past a float
     returnWith("enteredElvenTown1");
     for (const auto& c : cases) {
         store().set("arc.x", c.stored);
