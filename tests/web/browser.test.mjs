@@ -68,6 +68,11 @@ test('the page loads, draws the title without a gesture and starts the music on 
     console.log(`# download: ${(downloaded / 1e6).toFixed(2)} MB (html, js, wasm and data)`);
     assert.ok(downloaded < 15e6, `the page fetched ${downloaded} bytes`);
     assert.equal((await drive(page, 'scene')).scene, 'title');
+    const loading = await page.evaluate(() => ({
+      progress: document.querySelector('#loading progress').value,
+      shown: getComputedStyle(document.getElementById('loading')).display !== 'none',
+    }));
+    assert.deepEqual(loading, { progress: 1, shown: false }, 'the progress bar filled, then gave way to the game');
 
     const audioState = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext.state);
     assert.equal(await audioState(), 'suspended', 'no sound before a gesture');
