@@ -10,7 +10,7 @@ void Audio::playTheme(const std::string& path) {
     m_volume = 1;
     m_music = path;
     const auto file = m_paths.resource(path);
-    if (!std::filesystem::exists(file) || !m_device.playMusic(file.string()))
+    if (!std::filesystem::exists(file) || !m_device.playMusic(utf8Path(file)))
         m_log.line("Music not found or unreadable: " + path);
 }
 
@@ -27,7 +27,7 @@ void Audio::setMusicVolume(float v) {
 void Audio::playSound(const std::string& path) {
     m_sounds.push_back(path);
     const auto file = m_paths.resource(path);
-    if (!std::filesystem::exists(file) || !m_device.playSound(file.string()))
+    if (!std::filesystem::exists(file) || !m_device.playSound(utf8Path(file)))
         m_log.line("Sound not found or unreadable: " + path);
 }
 

@@ -75,11 +75,18 @@ TTF_Font* SdlGraphics::openFont(const std::string& file, int size) {
     return f;
 }
 
+// The machine's own font file, or one shipped in the resources (a relative name)
+// where the platform has no font the game can rely on.
+std::string SdlGraphics::systemFontFile() const {
+    const std::string file = QUILLMARSH_SYSTEM_FONT;
+    return pathFromUtf8(file).is_absolute() ? file : resourceFile(file);
+}
+
 TTF_Font* SdlGraphics::font(const TextStyle& style) {
     const int size = pointSize(style);
     TTF_Font* f = nullptr;
-    if (style.font != systemFont) f = openFont(resourcePath(style.font).string(), size);
-    if (!f) f = openFont(QUILLMARSH_SYSTEM_FONT, size);
+    if (style.font != systemFont) f = openFont(resourceFile(style.font), size);
+    if (!f) f = openFont(systemFontFile(), size);
     // The alignment lives on the shared font, so it is set before every use.
     if (f) TTF_SetFontWrappedAlign(f, wrappedAlign(style.align));
     return f;
@@ -88,7 +95,7 @@ TTF_Font* SdlGraphics::font(const TextStyle& style) {
 std::optional<Size> SdlGraphics::imageSize(const std::string& path) {
     auto it = m_imageSizes.find(path);
     if (it != m_imageSizes.end()) return it->second;
-    const std::string file = resourcePath(path).string();
+    const std::string file = resourceFile(path);
     std::optional<Size> size = pngHeaderSize(file);
     if (!size) {
         // Not a PNG (or a broken one): only decoding can tell.
@@ -103,7 +110,7 @@ std::optional<Size> SdlGraphics::imageSize(const std::string& path) {
 
 SDL_Surface* SdlGraphics::decodeImage(const std::string& path) {
     ++m_imageDecodes;
-    return IMG_Load(resourcePath(path).string().c_str());
+    return IMG_Load(resourceFile(path).c_str());
 }
 
 SDL_Surface* SdlGraphics::renderText(const std::string& text, const TextStyle& style, Color color) {

@@ -11,6 +11,7 @@
 #include "backend/backend_log.h"
 #include "display/color.h"
 #include "display/graphics.h"
+#include "platform/paths.h"
 
 struct _TTF_Font;    // SDL_ttf's TTF_Font
 struct SDL_Surface;
@@ -36,7 +37,8 @@ public:
     // wrap width, lines are also broken to fit it and aligned as the style says.
     SDL_Surface* renderText(const std::string& text, const TextStyle& style, Color color);
 
-    std::filesystem::path resourcePath(const std::string& path) const { return m_resourceDir / path; }
+    // A resource's file name in UTF-8, as SDL's loaders take it.
+    std::string resourceFile(const std::string& path) const { return utf8Path(m_resourceDir / path); }
 
     // The image decoded into a new surface (the caller frees it), or null (SDL
     // says why). Every decode of the run goes through here and is counted.
@@ -48,6 +50,7 @@ private:
     // opened the system font stands in (logged once); null if neither opens.
     _TTF_Font* font(const TextStyle& style);
     _TTF_Font* openFont(const std::string& file, int size);
+    std::string systemFontFile() const;
     // Multi-line texts are measured by rendering them, which is exact; the
     // answers are kept, since labels are measured again when re-created.
     Size measureBlock(const std::string& text, const TextStyle& style, _TTF_Font* f);

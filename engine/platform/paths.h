@@ -5,6 +5,13 @@
 
 namespace engine {
 
+// UTF-8 text to a path and back, the same on every platform. A path made from a
+// narrow string directly would read it in the system's code page on Windows,
+// which breaks non-ASCII folder names (a user name with an accent); SDL's
+// functions take and give UTF-8.
+std::filesystem::path pathFromUtf8(const std::string& text);
+std::string utf8Path(const std::filesystem::path& path);
+
 class Paths {
 public:
     Paths(std::filesystem::path resources, std::filesystem::path documents)

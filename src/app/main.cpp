@@ -3,15 +3,23 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "app/directories.h"
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/run_modes.h"
+#include "backend/native_process.h"
 
 int main(int argc, char** argv) {
+    std::vector<std::string> args = engine::commandLineUtf8(argc, argv);
+    std::vector<char*> argvUtf8;
+    for (std::string& a : args) argvUtf8.push_back(a.data());
+    argvUtf8.push_back(nullptr);
     std::string error;
-    std::optional<quill::Options> options = quill::parseOptions(argc, argv, error);
+    std::optional<quill::Options> options = quill::parseOptions(int(args.size()), argvUtf8.data(), error);
+    const auto documents = quill::defaultDocuments(options ? options->documents : std::string());
+    engine::connectStandardStreams(documents / "quillmarsh.log");
     if (!options) {
         std::cerr << "ERROR: " << error << "\n" << quill::optionsHelp();
         return 2;
@@ -20,8 +28,7 @@ int main(int argc, char** argv) {
         std::cout << (options->help ? quill::optionsHelp() : quill::versionLine() + "\n");
         return 0;
     }
-    const auto resources = quill::locateResources(options->resources, argc > 0 ? argv[0] : nullptr);
-    const auto documents = quill::defaultDocuments(options->documents);
+    const auto resources = quill::locateResources(options->resources, argvUtf8[0]);
     if (auto problem = quill::checkDirectories(resources, documents)) {
         std::cerr << *problem << "\n";
         return 1;

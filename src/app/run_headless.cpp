@@ -8,6 +8,7 @@
 #include "backend/headless_backend.h"
 #include "driver/driver.h"
 #include "driver/headless_loop.h"
+#include "platform/paths.h"
 
 namespace quill {
 
@@ -17,7 +18,7 @@ std::uint32_t startSeed(const Options& options) {
 
 bool openScript(const Options& options, std::ifstream& script) {
     if (options.script.empty()) return true;
-    script.open(options.script);
+    script.open(engine::pathFromUtf8(options.script));
     if (script) return true;
     std::cerr << "ERROR: cannot read the script " << options.script << "\n";
     return false;

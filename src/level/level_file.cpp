@@ -6,6 +6,7 @@
 
 #include "core/value_json.h"
 #include "files/json_file.h"
+#include "platform/paths.h"
 
 namespace quill {
 
@@ -27,7 +28,7 @@ std::string elementFault(const nlohmann::json& e, std::size_t index) {
 
 LevelRead readLevel(const std::filesystem::path& file) {
     engine::JsonRead read = engine::readJsonFile(file);
-    const std::string name = file.string() + ": ";
+    const std::string name = engine::utf8Path(file) + ": ";
     switch (read.fault) {
         case engine::JsonFault::none: break;
         case engine::JsonFault::missing:
@@ -68,7 +69,7 @@ bool writeWholeFile(const std::filesystem::path& file, const std::string& text, 
     errno = 0;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) {
-        reason = file.string() + ": " + (errno ? std::strerror(errno) : "cannot be opened");
+        reason = engine::utf8Path(file) + ": " + (errno ? std::strerror(errno) : "cannot be opened");
         return false;
     }
     out << text;
