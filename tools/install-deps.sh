@@ -5,6 +5,7 @@
 #   tools/install-deps.sh fuzz       also clang and its libFuzzer (tools/run-fuzz.sh)
 #   tools/install-deps.sh web        also the browser build's toolchain (tools/build-web.sh)
 #   tools/install-deps.sh web-tests  also the browser and node for its tests
+#   tools/install-deps.sh windows    also the Windows cross build and its Wine test
 set -euo pipefail
 
 packages=(
@@ -19,6 +20,8 @@ if [[ "${1:-}" == "assets" ]]; then
   packages+=(python3 python3-pil librsvg2-bin fluidsynth fluid-soundfont-gm lame sox fonts-dejavu-extra)
 elif [[ "${1:-}" == "fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)
+elif [[ "${1:-}" == "windows" ]]; then
+  packages+=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 dpkg-dev python3 zip unzip wine wine64)
 fi
 if [[ "${1:-}" == web* ]]; then
   # fontTools cuts the page's fonts down; lame re-encodes its music.

@@ -1,0 +1,29 @@
+# The Windows build's additions to the game's targets (included by the top-level
+# CMakeLists.txt when building for Windows; tools/build-windows.sh drives it).
+
+# A GUI program: a double-click opens no console window. The log then goes to a
+# file in the data folder unless a terminal gives the program its streams
+# (engine/backend/native_process.cpp).
+enable_language(RC)
+set_target_properties(quillmarsh PROPERTIES WIN32_EXECUTABLE ON)
+
+# The icon, wrapped from the game's own picture at build time.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(QUILLMARSH_WINDOWS_ICON_PNG ${CMAKE_SOURCE_DIR}/assets/img/taming-wild-unicorn.png
+    CACHE FILEPATH "The picture of the program's icon (a PNG of at most 256 x 256)")
+set(QUILLMARSH_WINDOWS_ICON_FILE ${CMAKE_BINARY_DIR}/quillmarsh.ico)
+add_custom_command(OUTPUT ${QUILLMARSH_WINDOWS_ICON_FILE}
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/png_to_ico.py
+          ${QUILLMARSH_WINDOWS_ICON_FILE} ${QUILLMARSH_WINDOWS_ICON_PNG}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/png_to_ico.py ${QUILLMARSH_WINDOWS_ICON_PNG}
+  COMMENT "Making the program's icon")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/quillmarsh.rc.in ${CMAKE_BINARY_DIR}/quillmarsh.rc @ONLY)
+set_source_files_properties(${CMAKE_BINARY_DIR}/quillmarsh.rc PROPERTIES OBJECT_DEPENDS ${QUILLMARSH_WINDOWS_ICON_FILE})
+target_sources(quillmarsh PRIVATE ${CMAKE_BINARY_DIR}/quillmarsh.rc)
+
+# The system font travels with the resources (see QUILLMARSH_SYSTEM_FONT_OPENED).
+add_custom_command(TARGET stage_resources POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QUILLMARSH_SYSTEM_FONT} ${QUILLMARSH_RESOURCES}/fonts/DejaVuSans.ttf)
+
+# MinGW's <cmath> names M_PI and its kin only when asked, as Microsoft's does.
+add_compile_definitions(_USE_MATH_DEFINES)
