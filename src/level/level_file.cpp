@@ -75,7 +75,7 @@ bool writeWholeFile(const std::filesystem::path& file, const std::string& text, 
     out << text;
     out.close();
     if (!out) {
-        reason = file.string() + ": write error";
+        reason = engine::utf8Path(file) + ": write error";
         return false;
     }
     return true;
