@@ -24,6 +24,10 @@ tools/install-deps.sh windows
 prefix=$(tools/windows/build-deps.sh | tail -n 1)
 
 build=build-windows
+# pkg-config's answers stay in the CMake cache: a new prefix needs a new tree.
+if ! grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$prefix" "$build/CMakeCache.txt" 2>/dev/null; then
+  rm -rf "$build"
+fi
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/windows/x86_64-w64-mingw32.cmake" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 cmake --build "$build" -j"$JOBS" --target quillmarsh
