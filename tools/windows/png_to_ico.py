@@ -3,8 +3,8 @@
 
     tools/windows/png_to_ico.py OUT.ico IN.png [IN.png ...]
 
-Windows reads PNG-compressed icon entries (up to 256 x 256) and scales them for
-the smaller sizes it shows, so one picture is enough.
+Windows reads PNG-compressed icon entries (up to 256 x 256) and takes the
+nearest size it has for each place it shows the icon.
 """
 import struct
 import sys
