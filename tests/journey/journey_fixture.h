@@ -83,6 +83,14 @@ protected:
         eng().input.touch({engine::TouchPhase::ended, x, y, x, y});
         eng().input.tap(x, y);
     }
+    // Presses a label of the journey as a player's finger would (a touch and a
+    // tap), then lets a frame pass.
+    void tapLabel(const std::string& text) {
+        engine::TextLabel* label = findText(text);
+        ASSERT_NE(label, nullptr) << text;
+        press(*label);
+        frames(1);
+    }
     // Closes the message on screen once it has been printed whole.
     void tapContinue() {
         waitForPrint();

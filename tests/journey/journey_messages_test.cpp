@@ -11,13 +11,7 @@ namespace {
 
 class MessagesTest : public JourneyTest {
 public:
-    // Taps a label of the journey as a player would.
-    void tapLabel(const std::string& text) {
-        engine::TextLabel* label = findText(text);
-        ASSERT_NE(label, nullptr) << text;
-        press(*label);
-        frames(1);
-    }
+    using JourneyTest::tapLabel;  // the cases' tables name it
     void answerQuestion(const std::string& answer) {
         if (findText(answer)) tapText(answer);
     }

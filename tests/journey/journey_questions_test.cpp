@@ -15,12 +15,7 @@ namespace {
 
 class QuestionsTest : public JourneyTest {
 public:
-    void tapLabel(const std::string& text) {
-        engine::TextLabel* label = findText(text);
-        ASSERT_NE(label, nullptr) << text;
-        press(*label);
-        frames(1);
-    }
+    using JourneyTest::tapLabel;  // the cases' tables name it
     void tickOn(double x, double y) {
         placeCaravan(x, y, 0);
         quietTicks(1);
