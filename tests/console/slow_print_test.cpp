@@ -10,6 +10,14 @@ namespace {
 using consoletest::japaneseRow;
 using consoletest::latinRow;
 
+// A grid laid out for `layout`, its rows made and cleared, as the console
+// has it before a text starts.
+void clearedGrid(ConsoleGrid& grid, const ConsoleLayout& layout) {
+    grid.setLayout(layout);
+    grid.createRows();
+    grid.CLS();
+}
+
 struct Printed {
     std::vector<std::string> rows;
     int cursorRow, cursorColumn;
@@ -21,9 +29,7 @@ struct Printed {
 Printed slowPrinted(const std::string& code, const std::string& text) {
     const ConsoleLayout& layout = consoleLayoutFor(code);
     ConsoleGrid grid;
-    grid.setLayout(layout);
-    grid.createRows();
-    grid.CLS();
+    clearedGrid(grid, layout);
     SlowPrint slow;
     slow.QUESLOWPRINT(text);
     slow.start("", {}, layout.japanese);
@@ -82,9 +88,7 @@ TEST(SlowPrint, LatinTakesOneByteAndJapaneseOneCharacterPerTick) {
 TEST(SlowPrint, LineBreaksDoNotSetThePrintingFlag) {
     const ConsoleLayout& layout = consoleLayoutFor("EN");
     ConsoleGrid grid;
-    grid.setLayout(layout);
-    grid.createRows();
-    grid.CLS();
+    clearedGrid(grid, layout);
     SlowPrint slow;
     slow.start("^^ab", {}, false);
     EXPECT_TRUE(slow.coPrintOneCharOfSlowPrint(grid, layout));
@@ -160,9 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContinueDecision,
 TEST(SlowPrint, ATapDependsOnHowFarTheTextHasGone) {
     const ConsoleLayout& layout = consoleLayoutFor("EN");
     ConsoleGrid grid;
-    grid.setLayout(layout);
-    grid.createRows();
-    grid.CLS();
+    clearedGrid(grid, layout);
     SlowPrint slow;
     slow.setPrinting(true);  // left set by an earlier text cut short
     slow.setFastMessage(true);

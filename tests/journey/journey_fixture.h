@@ -91,6 +91,12 @@ protected:
         press(*label);
         frames(1);
     }
+    // One quiet tick with the caravan on (x, y), standing.
+    void tickOn(double x, double y) {
+        placeCaravan(x, y, 0);
+        quietTicks(1);
+    }
+    bool questionOnScreen() { return findText("✔") || findText("✘"); }
     // Closes the message on screen once it has been printed whole.
     void tapContinue() {
         waitForPrint();

@@ -15,7 +15,7 @@ public:
     void answerQuestion(const std::string& answer) {
         if (findText(answer)) tapText(answer);
     }
-    bool questionOnScreen() { return findText("✔") || findText("✘"); }
+    using JourneyTest::questionOnScreen;
     // Taps Continue once the text has begun, then again once it has ended, as a
     // reader who hurries it does.
     void hurryAndContinue() {
@@ -25,11 +25,7 @@ public:
         frames(1);
         tapContinue();
     }
-    // One quiet tick with the caravan on (x, y), standing.
-    void tickOn(double x, double y) {
-        placeCaravan(x, y, 0);
-        quietTicks(1);
-    }
+    using JourneyTest::tickOn;
     void tapStatus() {
         press(*journey().controls.status);
         frames(1);

@@ -16,11 +16,8 @@ namespace {
 class QuestionsTest : public JourneyTest {
 public:
     using JourneyTest::tapLabel;  // the cases' tables name it
-    void tickOn(double x, double y) {
-        placeCaravan(x, y, 0);
-        quietTicks(1);
-    }
-    bool questionOnScreen() { return findText("✔") || findText("✘"); }
+    using JourneyTest::tickOn;
+    using JourneyTest::questionOnScreen;
 
     using JourneyTest::ctx;
     using JourneyTest::findText;
