@@ -38,12 +38,8 @@ bool drivenPage() { return EM_ASM_INT({ return Module['driven'] ? 1 : 0; }) != 0
 }  // namespace
 
 int runBrowserGame(const Options& options, const engine::Paths& paths, const GameSettings& settings) {
-    std::string error;
-    auto backend = engine::WindowedBackend::create(paths.resourceDir(), error);
-    if (!backend) {
-        std::cerr << "ERROR: cannot open the game window: " << error << "\n";
-        return 1;
-    }
+    auto backend = openGameWindow(paths);
+    if (!backend) return 1;
     page = new BrowserGame;
     page->backend = std::move(backend);
     page->app = std::make_unique<GameApp>(*page->backend, paths, settings);

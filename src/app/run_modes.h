@@ -3,9 +3,11 @@
 // under the driver reading the script or standard input, or in a browser page.
 #include <cstdint>
 #include <fstream>
+#include <memory>
 
 #include "app/game_context.h"
 #include "app/options.h"
+#include "backend/windowed_backend.h"
 #include "platform/paths.h"
 
 namespace quill {
@@ -13,6 +15,10 @@ namespace quill {
 // Opens the --script file into `script` when there is one; false (after one
 // error line) when it cannot be read.
 bool openScript(const Options& options, std::ifstream& script);
+
+// The game's window (or the browser page's canvas); null, after one error
+// line, when it cannot be opened.
+std::unique_ptr<engine::WindowedBackend> openGameWindow(const engine::Paths& paths);
 
 // The seed of the run: --seed, else the clock in whole seconds.
 std::uint32_t startSeed(const Options& options);

@@ -11,13 +11,16 @@
 
 namespace quill {
 
-int runWindowedGame(const Options& options, const engine::Paths& paths, const GameSettings& settings) {
+std::unique_ptr<engine::WindowedBackend> openGameWindow(const engine::Paths& paths) {
     std::string error;
     auto backend = engine::WindowedBackend::create(paths.resourceDir(), error);
-    if (!backend) {
-        std::cerr << "ERROR: cannot open the game window: " << error << "\n";
-        return 1;
-    }
+    if (!backend) std::cerr << "ERROR: cannot open the game window: " << error << "\n";
+    return backend;
+}
+
+int runWindowedGame(const Options& options, const engine::Paths& paths, const GameSettings& settings) {
+    auto backend = openGameWindow(paths);
+    if (!backend) return 1;
     std::ifstream script;
     if (!openScript(options, script)) return 1;
     GameApp app(*backend, paths, settings);
