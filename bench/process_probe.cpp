@@ -15,8 +15,17 @@ namespace bench {
 
 Child::Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, bool quiet) {
     int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) return;
+    if (pipe(in) != 0) return;
+    if (pipe(out) != 0) {
+        close(in[0]);
+        close(in[1]);
+        return;
+    }
     m_pid = fork();
+    if (m_pid < 0) {
+        for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
+        return;
+    }
     if (m_pid == 0) {
         dup2(in[0], 0);
         dup2(out[1], 1);
@@ -71,6 +80,7 @@ std::string Child::readLine() {
 int Child::wait() {
     if (m_in >= 0) close(m_in);
     m_in = -1;
+    if (m_pid <= 0) return -1;  // never started: waitpid(-1) would wait for any child, Xvfb too
     int status = 0;
     waitpid(m_pid, &status, 0);
     m_pid = -1;

@@ -114,7 +114,11 @@ Figures runGame(const std::string& present) {
     for (int i = 0; i < 200 && g.ask("console").value("printing", true); ++i) g.ask("wait 100");
     g.ask("wait 500");
     g.measure({"wait 4000"}, f, "waiting");
-    for (const char* c : {"tap [Continue...]", "wait 300", "tap [Continue...]"}) g.ask(c);
+    // Answered, the message leaves the journey running (a second page, if any, is answered too).
+    for (int i = 0; i < 4 && g.ask("console").value("continueVisible", false); ++i) {
+        g.ask("tap [Continue...]");
+        g.ask("wait 300");
+    }
     for (int i = 0; i < 12 && g.ask("state").value("pace", 0.0) < 3; ++i) g.ask("tapimg img/arrowUp.png");
     std::string noEvents = "rng";  // no random event interrupts the travel
     for (int i = 0; i < 20; ++i) noEvents += " 5000";
@@ -171,6 +175,10 @@ int main(int argc, char** argv) {
     std::vector<Figures> runs;
     for (int run = 0; run < 3; ++run) {
         const Bare bare = measureBare(argv[0]);
+        if (!(bare.cpuPerSecond > 0) || !(bare.firstPresentMs > 0)) {
+            std::fprintf(stderr, "the bare loop showed no picture: nothing to measure against\n");
+            return 1;
+        }
         Figures f = runGame(present);
         f["bare cpu/s"] = bare.cpuPerSecond;
         f["bare start-up ms"] = bare.firstPresentMs;

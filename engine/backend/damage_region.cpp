@@ -29,10 +29,13 @@ void DamageRegion::addWhole() {
 void DamageRegion::add(const Bounds& b) {
     if (m_whole) return;
     if (!(b.right > b.left) || !(b.bottom > b.top)) return;  // empty, or NaN from a broken transform
-    const int left = std::max(0, int(std::floor(b.left)) - margin);
-    const int top = std::max(0, int(std::floor(b.top)) - margin);
-    const int right = std::min(m_width, int(std::ceil(std::min(b.right, 1e9f))) + margin);
-    const int bottom = std::min(m_height, int(std::ceil(std::min(b.bottom, 1e9f))) + margin);
+    // Held far outside the picture first: a float beyond what an int holds
+    // does not convert (and its wrap-around lost the strip it crossed).
+    auto held = [](float v) { return std::clamp(v, -1e9f, 1e9f); };
+    const int left = std::max(0, int(std::floor(held(b.left))) - margin);
+    const int top = std::max(0, int(std::floor(held(b.top))) - margin);
+    const int right = std::min(m_width, int(std::ceil(held(b.right))) + margin);
+    const int bottom = std::min(m_height, int(std::ceil(held(b.bottom))) + margin);
     if (right <= left || bottom <= top) return;
     insert(SDL_Rect{left, top, right - left, bottom - top});
 }

@@ -13,6 +13,11 @@ namespace engine {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The page's canvas is sized and letterboxed for the renderer; the browser
+// composes it anyway.
+bool drawsOnTheCpu(const SDL_RendererInfo&) { return false; }
+#else
 // What actually draws for an OpenGL renderer ("llvmpipe" when the CPU does),
 // or "" for other renderers.
 std::string glRenderer(const SDL_RendererInfo& info) {
@@ -24,18 +29,13 @@ std::string glRenderer(const SDL_RendererInfo& info) {
 }
 
 bool drawsOnTheCpu(const SDL_RendererInfo& info) {
-#ifdef __EMSCRIPTEN__
-    // The page's canvas is sized and letterboxed for the renderer; the browser
-    // composes it anyway.
-    (void)info;
-    return false;
-#endif
     if (info.name && std::string(info.name) == "software") return true;
     const std::string gl = glRenderer(info);
     for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
         if (gl.find(cpu) != std::string::npos) return true;
     return false;
 }
+#endif
 
 // A Linux desktop without a single DRM render node has no GPU to draw with:
 // there is no need to start OpenGL (whose CPU rasteriser alone takes tens of

@@ -40,7 +40,8 @@ public:
     // next present paints everything again on a new target, never a black one.
     virtual void targetsLost() = 0;
     virtual void deviceLost() = 0;
-    // The tree drawn whole at 1724 x 1024 into a PNG; the window's picture is kept.
+    // The picture at 1724 x 1024 into a PNG, with the pixels of the tree drawn
+    // whole; the window's picture may be brought up to date on the way.
     virtual bool screenshot(const Group& root, const std::string& file, std::string& error) = 0;
     virtual TreeRenderer& renderer() = 0;
     // "texture" or "surface", and SDL's renderer, for the log.

@@ -27,13 +27,8 @@ bool HeadlessBackend::ensureCanvas(std::string& error) {
         error = std::string("no offscreen surface: ") + SDL_GetError();
         return false;
     }
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(m_canvas);
-    if (!r) {
-        error = std::string("no software renderer: ") + SDL_GetError();
-        return false;
-    }
-    m_renderer = std::make_unique<TreeRenderer>(r, m_graphics, m_log);
-    return true;
+    m_renderer = TreeRenderer::onCanvas(*m_canvas, m_graphics, m_log, error);
+    return m_renderer != nullptr;
 }
 
 bool HeadlessBackend::render(const Stage& stage, std::string& error, bool whole) {

@@ -13,6 +13,13 @@ struct SDL_Texture;
 
 namespace engine {
 
+// An image's texture, and whether every one of its pixels is opaque (then it
+// can be copied instead of blended wherever it is drawn at full opacity).
+struct ImageTexture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+};
+
 class ImageCache {
 public:
     static constexpr std::size_t defaultMaxBytes = std::size_t(160) << 20;
@@ -24,17 +31,17 @@ public:
 
     // The texture stored under `key` (null for an image that failed to load),
     // or false when nothing is stored there.
-    bool find(const std::string& key, SDL_Texture*& texture);
-    // Stores `texture` (owned from now on; null records a failure) and evicts
-    // the least recently used others while the total passes the bound.
-    void put(const std::string& key, SDL_Texture* texture);
+    bool find(const std::string& key, ImageTexture& image);
+    // Stores `image` (its texture owned from now on; null records a failure)
+    // and evicts the least recently used others while the total passes the bound.
+    void put(const std::string& key, ImageTexture image);
     // Destroys every texture.
     void clear();
     std::size_t bytes() const { return m_bytes; }
 
 private:
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        ImageTexture image;
         std::size_t bytes = 0;
         unsigned long long lastUse = 0;
     };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/blend_fill.h"
+
 namespace engine {
 
 namespace {
@@ -52,24 +54,34 @@ void fillBand(SDL_Renderer* r, const std::vector<Point>& outer, const std::vecto
     SDL_RenderGeometry(r, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
-void paintUpright(SDL_Renderer* r, float left, float top, float w, float h, float sw, SDL_Color fill,
-                  SDL_Color stroke) {
-    if (fill.a > 0) {
-        SDL_SetRenderDrawColor(r, fill.r, fill.g, fill.b, fill.a);
-        SDL_FRect f{left, top, w, h};
-        SDL_RenderFillRectF(r, &f);
+// An upright rectangle of one colour, with the pixels SDL's software renderer
+// would give it (its corners truncated to whole pixels, at least one wide). An
+// opaque colour is a plain fill: the same pixels as blending it, many times
+// faster in software; so is a translucent one blended by blendFill.
+void fillArea(const PaintTarget& t, const SDL_FRect& f, SDL_Color c) {
+    if (c.a != 255 && t.canvas) {
+        SDL_RenderFlush(t.renderer);  // whatever the renderer still holds lies below
+        const SDL_Rect area{int(f.x), int(f.y), std::max(int(f.w), 1), std::max(int(f.h), 1)};
+        blendFill(*t.canvas, area, c, t.clip);
+        return;
     }
+    SDL_SetRenderDrawBlendMode(t.renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(t.renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(t.renderer, &f);
+}
+
+void paintUpright(const PaintTarget& t, float left, float top, float w, float h, float sw, SDL_Color fill,
+                  SDL_Color stroke) {
+    if (fill.a > 0) fillArea(t, SDL_FRect{left, top, w, h}, fill);
     if (sw <= 0 || stroke.a == 0) return;
-    SDL_SetRenderDrawColor(r, stroke.r, stroke.g, stroke.b, stroke.a);
     const float ol = left - sw / 2, ot = top - sw / 2, ow = w + sw, oh = h + sw;
     if (w <= sw || h <= sw) {
-        SDL_FRect all{ol, ot, ow, oh};
-        SDL_RenderFillRectF(r, &all);
+        fillArea(t, SDL_FRect{ol, ot, ow, oh}, stroke);
         return;
     }
     const SDL_FRect bands[4] = {{ol, ot, ow, sw}, {ol, ot + oh - sw, ow, sw}, {ol, ot + sw, sw, oh - 2 * sw},
                                 {ol + ow - sw, ot + sw, sw, oh - 2 * sw}};
-    SDL_RenderFillRectsF(r, bands, 4);
+    for (const SDL_FRect& band : bands) fillArea(t, band, stroke);
 }
 
 }  // namespace
@@ -91,17 +103,18 @@ std::vector<Point> roundedRectOutline(float left, float top, float w, float h, f
     return out;
 }
 
-void paintRect(SDL_Renderer* r, const Rect& rect, const DrawTransform& frame, float alpha) {
+void paintRect(const PaintTarget& target, const Rect& rect, const DrawTransform& frame, float alpha) {
+    SDL_Renderer* r = target.renderer;
     const float w = rect.width(), h = rect.height();
     const float left = -rect.anchorX() * w, top = -rect.anchorY() * h;
     const float sw = std::max(0.0f, rect.strokeWidth());
     const SDL_Color fill = toSdl(rect.fill(), alpha), stroke = toSdl(rect.stroke(), alpha);
     const float radius = std::max(0.0f, rect.cornerRadius());
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     if (frame.upright() && radius == 0) {
-        paintUpright(r, frame.originX + left, frame.originY + top, w, h, sw, fill, stroke);
+        paintUpright(target, frame.originX + left, frame.originY + top, w, h, sw, fill, stroke);
         return;
     }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     // A square corner keeps a square outline; a round one grows with the outline.
     const float outerRadius = radius > 0 ? radius + sw / 2 : 0;
     const int per = pointsPerCorner(outerRadius);

@@ -52,23 +52,23 @@ SDL_Rect SurfacePresenter::Letterbox::cover(const SDL_Rect& r) const {
 std::unique_ptr<SurfacePresenter> SurfacePresenter::create(SDL_Window* window, SdlGraphics& graphics,
                                                            BackendLog& log, std::string& error) {
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, cw, ch, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = canvas ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
-    if (!r) {
-        error = std::string("no software renderer: ") + SDL_GetError();
-        if (canvas) SDL_FreeSurface(canvas);
+    if (!canvas) {
+        error = std::string("no canvas: ") + SDL_GetError();
         return nullptr;
     }
+    std::unique_ptr<TreeRenderer> tree = TreeRenderer::onCanvas(*canvas, graphics, log, error);
     // Without this, SDL may back the window surface with a GL texture of its own,
     // uploaded whole at every update: the very cost this path avoids.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!SDL_GetWindowSurface(window)) {
+    if (tree && !SDL_GetWindowSurface(window)) {
         error = std::string("no window surface: ") + SDL_GetError();
-        SDL_DestroyRenderer(r);
+        tree.reset();
+    }
+    if (!tree) {
         SDL_FreeSurface(canvas);
         return nullptr;
     }
-    return std::unique_ptr<SurfacePresenter>(
-        new SurfacePresenter(window, canvas, std::make_unique<TreeRenderer>(r, graphics, log)));
+    return std::unique_ptr<SurfacePresenter>(new SurfacePresenter(window, canvas, std::move(tree)));
 }
 
 SurfacePresenter::SurfacePresenter(SDL_Window* window, SDL_Surface* canvas, std::unique_ptr<TreeRenderer> tree)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "backend/opaque_image.h"
 #include "backend/rect_painter.h"
 #include "display/rect.h"
 #include "display/stage.h"
@@ -34,8 +35,21 @@ Uint8 toByte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255
 
 }  // namespace
 
-TreeRenderer::TreeRenderer(SDL_Renderer* renderer, SdlGraphics& graphics, BackendLog& log)
-    : m_renderer(renderer), m_graphics(graphics), m_log(log) {}
+TreeRenderer::TreeRenderer(SDL_Renderer* renderer, SdlGraphics& graphics, BackendLog& log,
+                           SDL_Surface* softwareCanvas)
+    : m_renderer(renderer), m_canvas(softwareCanvas), m_graphics(graphics), m_log(log) {
+    SDL_assert(!m_canvas || m_canvas->format->format == SDL_PIXELFORMAT_ARGB8888);
+}
+
+std::unique_ptr<TreeRenderer> TreeRenderer::onCanvas(SDL_Surface& canvas, SdlGraphics& graphics, BackendLog& log,
+                                                     std::string& error) {
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(&canvas);
+    if (!r) {
+        error = std::string("no software renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    return std::make_unique<TreeRenderer>(r, graphics, log, &canvas);
+}
 
 TreeRenderer::~TreeRenderer() {
     dropTextures();
@@ -73,7 +87,6 @@ const std::vector<SDL_Rect>& TreeRenderer::repaint(const Group& root, bool whole
         draw(root);
         return m_painted;
     }
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     for (const SDL_Rect& r : m_painted) {
         SDL_RenderSetClipRect(m_renderer, &r);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
@@ -148,45 +161,54 @@ void TreeRenderer::drawObject(const DisplayObject& o, const DrawTransform& paren
             for (const auto& c : static_cast<const Group&>(o).children()) drawObject(*c, frame, alpha);
             break;
         case ObjectType::image: drawImage(static_cast<const Image&>(o), frame, alpha); break;
-        case ObjectType::rect: paintRect(m_renderer, static_cast<const Rect&>(o), frame, alpha); break;
+        case ObjectType::rect:
+            paintRect(PaintTarget{m_renderer, m_canvas, m_clip}, static_cast<const Rect&>(o), frame, alpha);
+            break;
         case ObjectType::text: drawText(static_cast<const TextLabel&>(o), frame, alpha); break;
     }
 }
 
 void TreeRenderer::copyTexture(SDL_Texture* texture, const DisplayObject& o, float w, float h,
-                               const DrawTransform& frame, float alpha) {
+                               const DrawTransform& frame, float alpha, bool opaque) {
     const SDL_FPoint centre{o.anchorX() * w, o.anchorY() * h};
     const SDL_FRect dst{frame.originX - centre.x, frame.originY - centre.y, w, h};
-    SDL_SetTextureAlphaMod(texture, toByte(alpha));
+    const Uint8 a = toByte(alpha);
+    // Turned, even an opaque picture leaves corners that must show what is below.
+    const bool copy = opaque && a == 255 && frame.upright();
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, a);
     SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, frame.degrees, &centre, SDL_FLIP_NONE);
 }
 
 void TreeRenderer::drawImage(const Image& image, const DrawTransform& frame, float alpha) {
-    SDL_Texture* t = image.missing() ? nullptr : imageTexture(image.path(), image.pixelArt());
-    if (!t) t = placeholder(image.width(), image.height());
-    if (t) copyTexture(t, image, image.width(), image.height(), frame, alpha);
+    ImageTexture t;
+    if (!image.missing()) t = imageTexture(image.path(), image.pixelArt());
+    if (!t.texture) t = ImageTexture{placeholder(image.width(), image.height()), false};
+    if (t.texture) copyTexture(t.texture, image, image.width(), image.height(), frame, alpha, t.opaque);
 }
 
 void TreeRenderer::drawText(const TextLabel& label, const DrawTransform& frame, float alpha) {
     int w = 0, h = 0;
     SDL_Texture* t = textTexture(label, w, h);
-    if (t) copyTexture(t, label, float(w), float(h), frame, alpha * label.color().a);
+    if (t) copyTexture(t, label, float(w), float(h), frame, alpha * label.color().a, false);
 }
 
-SDL_Texture* TreeRenderer::imageTexture(const std::string& path, bool pixelArt) {
+ImageTexture TreeRenderer::imageTexture(const std::string& path, bool pixelArt) {
     const std::string key = pixelArt ? path + "\n(nearest)" : path;
-    SDL_Texture* t = nullptr;
+    ImageTexture t;
     if (m_images.find(key, t)) return t;
     if (SDL_Surface* s = m_graphics.decodeImage(path)) {
-        t = SDL_CreateTextureFromSurface(m_renderer, s);
+        // In the canvas's own format an opaque picture is copied or stretched
+        // straight into the canvas, with no conversion on every draw.
+        SDL_Surface* opaque = everyPixelOpaque(*s) ? opaqueInCanvasFormat(*s) : nullptr;
+        t.texture = SDL_CreateTextureFromSurface(m_renderer, opaque ? opaque : s);
+        t.opaque = opaque && t.texture;
+        if (opaque) SDL_FreeSurface(opaque);
         SDL_FreeSurface(s);
     }
-    if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        if (pixelArt) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    } else {
-        m_log.line("Image could not be drawn: " + path + " (" + IMG_GetError() + ")");
-    }
+    // copyTexture chooses the blend mode at every draw.
+    if (!t.texture) m_log.line("Image could not be drawn: " + path + " (" + IMG_GetError() + ")");
+    else if (pixelArt) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
     m_images.put(key, t);
     return t;
 }
@@ -209,7 +231,6 @@ SDL_Texture* TreeRenderer::placeholder(float w, float h) {
     SDL_FreeSurface(s);
     if (!t) return nullptr;
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     m_placeholders[key] = t;
     return t;
 }
@@ -229,7 +250,6 @@ SDL_Texture* TreeRenderer::textTexture(const TextLabel& label, int& w, int& h) {
             entry->w = s->w;
             entry->h = s->h;
             SDL_FreeSurface(s);
-            if (entry->texture) SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
         }
         cached = entry.get();
         label.renderCache() = std::move(entry);

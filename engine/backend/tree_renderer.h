@@ -27,14 +27,22 @@
 #include "display/text_label.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
 class TreeRenderer {
 public:
-    // Takes ownership of `renderer` and destroys it last.
-    TreeRenderer(SDL_Renderer* renderer, SdlGraphics& graphics, BackendLog& log);
+    // Takes ownership of `renderer` and destroys it last. `softwareCanvas`, when
+    // given, is the ARGB8888 surface a software `renderer` draws into, whose
+    // pixels translucent fills may then blend directly (see rect_painter.h).
+    TreeRenderer(SDL_Renderer* renderer, SdlGraphics& graphics, BackendLog& log,
+                 SDL_Surface* softwareCanvas = nullptr);
+    // A renderer that paints into `canvas` (ARGB8888, the content size; not
+    // owned) with SDL's software renderer, or null with `error` saying why.
+    static std::unique_ptr<TreeRenderer> onCanvas(SDL_Surface& canvas, SdlGraphics& graphics, BackendLog& log,
+                                                  std::string& error);
     TreeRenderer(const TreeRenderer&) = delete;
     TreeRenderer& operator=(const TreeRenderer&) = delete;
     ~TreeRenderer();
@@ -64,16 +72,18 @@ private:
     void drawObject(const DisplayObject& o, const DrawTransform& parent, float parentAlpha);
     void drawImage(const Image& image, const DrawTransform& frame, float alpha);
     void drawText(const TextLabel& label, const DrawTransform& frame, float alpha);
-    // Copies `texture` at w x h around the object's anchor, turned with the frame.
+    // Copies `texture` at w x h around the object's anchor, turned with the frame;
+    // an `opaque` texture is copied without blending where that gives the same pixels.
     void copyTexture(SDL_Texture* texture, const DisplayObject& o, float w, float h, const DrawTransform& frame,
-                     float alpha);
-    // Null when it cannot be loaded (logged once). Pixel art has a texture of its
-    // own that scales with nearest-neighbour.
-    SDL_Texture* imageTexture(const std::string& path, bool pixelArt);
+                     float alpha, bool opaque);
+    // A null texture when it cannot be loaded (logged once). Pixel art has a
+    // texture of its own that scales with nearest-neighbour.
+    ImageTexture imageTexture(const std::string& path, bool pixelArt);
     SDL_Texture* placeholder(float w, float h);
     SDL_Texture* textTexture(const TextLabel& label, int& w, int& h);
 
     SDL_Renderer* m_renderer;
+    SDL_Surface* m_canvas;  // not owned; null unless software
     SdlGraphics& m_graphics;
     BackendLog& m_log;
     ImageCache m_images;                                         // by path (and pixel-art mark)

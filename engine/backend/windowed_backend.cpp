@@ -1,7 +1,6 @@
 #include "backend/windowed_backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +69,12 @@ bool WindowedBackend::open(std::string& error) {
     m_presenter = FramePresenter::create(m_window, m_graphics, m_log, error);
     if (!m_presenter) return false;
     m_log.line("Drawing into " + m_presenter->describe());
+    // Only these video drivers sleep in SDL_WaitEventTimeout until input comes;
+    // the others (offscreen, KMS/DRM, ...) poll every millisecond inside it,
+    // which would cost far more than the steps a still screen saves.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    m_inputEndsSleep = name == "x11" || name == "wayland" || name == "windows" || name == "cocoa";
     m_audio = std::make_unique<SdlAudioDevice>(m_log);
     return true;
 }
@@ -116,8 +121,15 @@ int WindowedBackend::run(Engine& engine, std::function<bool()> beforeFrame) {
         // step taken up to a millisecond late is caught up by the fixed steps,
         // while the last fraction of a millisecond rounded down was spent
         // spinning through frame() on every step of a waiting screen.
-        const double idle = msUntilNextStep();
-        if (idle > 0) SDL_Delay(Uint32(std::ceil(idle)));
+        const double nowMs = ticksToMs(SDL_GetPerformanceCounter());
+        const bool still = m_inputEndsSleep && m_pacing.still(nowMs);
+        const double idle = still ? m_pacing.sleepMs(nowMs, msUntilNextStep()) : msUntilNextStep();
+        if (idle <= 0) continue;
+        // A still screen's longer sleep ends at the first input; an active one
+        // reads its input at the next step anyway, so a stream of mouse motion
+        // does not wake it more often.
+        if (still) SDL_WaitEventTimeout(nullptr, int(std::ceil(idle)));
+        else SDL_Delay(Uint32(std::ceil(idle)));
     }
     m_mouse.reset();
     m_engine = nullptr;
@@ -135,7 +147,14 @@ bool WindowedBackend::frame() {
     m_lastTicks = now;
 
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    while (SDL_PollEvent(&e)) {
+        if (handleInput(e)) {
+            m_engine->endInput();
+            m_pacing.active(ticksToMs(now));
+        } else {
+            handleWindow(e);
+        }
+    }
     Uint64 pumping = 0;  // the driver may wait for its next command: not the frame's work
     while (!m_gameTimeHeld && m_steps.due()) {
         const Uint64 pumpStart = SDL_GetPerformanceCounter();
@@ -160,13 +179,9 @@ double WindowedBackend::msUntilNextStep() const {
 
 void WindowedBackend::present() {
     m_presenter->present(m_engine->stage.root(), m_repaintAll);
+    m_pacing.active(ticksToMs(SDL_GetPerformanceCounter()));
     m_needsPicture = m_repaintAll = false;
     ++m_times.presents;
-}
-
-void WindowedBackend::handle(const SDL_Event& e) {
-    if (handleInput(e)) m_engine->endInput();
-    else handleWindow(e);
 }
 
 // The mouse and the keys; true when the event was input. Each window event is
@@ -195,8 +210,17 @@ void WindowedBackend::handleWindow(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: m_engine->system.requestQuit(); break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) m_engine->system.requestQuit();
-            else m_needsPicture = m_repaintAll = true;  // exposed, resized, shown, restored, ...
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: m_engine->system.requestQuit(); break;
+                // The pointer or the focus coming and going, or the window moved,
+                // leaves its pixels as they were: no picture for those.
+                case SDL_WINDOWEVENT_ENTER:
+                case SDL_WINDOWEVENT_LEAVE:
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_TAKE_FOCUS:
+                case SDL_WINDOWEVENT_MOVED: break;
+                default: m_needsPicture = m_repaintAll = true;  // exposed, resized, shown, restored, ...
+            }
             break;
         case SDL_RENDER_DEVICE_RESET:
             m_presenter->deviceLost();

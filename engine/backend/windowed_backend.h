@@ -11,8 +11,9 @@
 //
 // The game's logic advances in fixed steps of 1000/60 ms, as headless, catching
 // up after a slow frame; only the drawing follows real time. run() repeats
-// frame(), sleeping until the next step is due; in a browser it hands frame() to
-// the page's animation frames instead and returns at once.
+// frame(), sleeping until the next step is due (every third step while the
+// picture is still, IdlePacing); in a browser it hands frame() to the page's
+// animation frames instead and returns at once.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "backend/sdl_libraries.h"
 #include "backend/sdl_system.h"
 #include "time/fixed_steps.h"
+#include "time/idle_pacing.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -73,7 +75,6 @@ public:
 private:
     explicit WindowedBackend(std::filesystem::path resourceDir);
     bool open(std::string& error);
-    void handle(const SDL_Event& e);
     bool handleInput(const SDL_Event& e);
     void handleWindow(const SDL_Event& e);
     void handleKey(const SDL_Event& e);
@@ -96,6 +97,8 @@ private:
     std::unique_ptr<MouseTouch> m_mouse;
     unsigned long long m_lastTicks = 0;  // SDL performance counter at the last frame
     FixedSteps m_steps;                  // real time not yet run as steps
+    IdlePacing m_pacing;                 // in ms of the performance counter
+    bool m_inputEndsSleep = false;       // the video driver can sleep until input (then still screens do)
     bool m_firstFrame = true;
     FrameTimes m_times;
     bool m_needsPicture = true;  // the picture must be shown even if the tree did not change

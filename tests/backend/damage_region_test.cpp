@@ -28,6 +28,9 @@ TEST(DamageRegionTest, AreasBecomeWholePixelsWithAMarginInsideThePicture) {
         {"fractions round outwards", {10.5f, 20.25f, 30.75f, 40.5f}, {10 - m, 20 - m, 31 + m - (10 - m), 41 + m - (20 - m)}},
         {"cut at the top-left corner", {-50, -50, 10, 10}, {0, 0, 10 + m, 10 + m}},
         {"cut at the bottom-right corner", {1700, 1000, 1800, 1100}, {1700 - m, 1000 - m, W - (1700 - m), H - (1000 - m)}},
+        // Far beyond what a whole number holds, as an object flung away has.
+        {"a strip across from far away", {-1e30f, 100, 1e30f, 110}, {0, 100 - m, W, 10 + 2 * m}},
+        {"a tall one from far above", {50, -3e38f, 60, 3e38f}, {50 - m, 0, 10 + 2 * m, H}},
     };
     for (const Case& c : cases) {
         DamageRegion d(W, H);
@@ -36,7 +39,8 @@ TEST(DamageRegionTest, AreasBecomeWholePixelsWithAMarginInsideThePicture) {
         EXPECT_TRUE(r.x == c.expected.x && r.y == c.expected.y && r.w == c.expected.w && r.h == c.expected.h)
             << c.what << ": " << r.x << "," << r.y << " " << r.w << "x" << r.h;
     }
-    for (const Bounds nothing : {Bounds{-100, -100, -20, -20}, Bounds{5, 5, 5, 30}, Bounds{2000, 10, 2100, 20}}) {
+    for (const Bounds nothing : {Bounds{-100, -100, -20, -20}, Bounds{5, 5, 5, 30}, Bounds{2000, 10, 2100, 20},
+                                 Bounds{-1e30f, -1e30f, -1e29f, 5}, Bounds{1e30f, 10, 2e30f, 20}}) {
         DamageRegion d(W, H);
         d.add(nothing);
         EXPECT_TRUE(d.empty()) << nothing.left << "," << nothing.top;

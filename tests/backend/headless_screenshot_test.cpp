@@ -135,5 +135,32 @@ TEST_F(ScreenshotTest, UnwritableFileFailsWithAReason) {
     EXPECT_FALSE(error.empty());
 }
 
+// An opaque picture is copied rather than blended wherever the two give the
+// same pixels; where what lies below must show (a picture half faded, the
+// corners a turn leaves in its box) it is still blended.
+TEST_F(ScreenshotTest, WhatLiesBelowAnOpaquePictureShowsOnlyWhereItShould) {
+    const std::string painting = "backgrounds/you.png";  // no alpha channel
+    engine.stage.newImage(layer(), painting, 400, 300, 300, 240);
+    Picture alone(shoot("alone.png"));
+    ASSERT_TRUE(alone.loaded());
+
+    layer().removeAll();
+    rect(layer(), 862, 512, 1724, 1024, engine::colors::red);
+    engine.stage.newImage(layer(), painting, 400, 300, 300, 240);
+    engine.stage.newImage(layer(), painting, 862, 300, 300, 240)->setAlpha(0.5f);
+    engine.stage.newImage(layer(), painting, 1324, 300, 300, 240)->setRotation(45);
+    Picture p(shoot("over_red.png"));
+    ASSERT_TRUE(p.loaded());
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {-140, -110}, {140, 110}, {-60, 90}}) {
+        const Rgb own = alone.at(float(400 + dx), float(300 + dy));
+        const Rgb full = p.at(float(400 + dx), float(300 + dy));
+        EXPECT_TRUE(near(full, own.r, own.g, own.b, 0)) << dx << "," << dy;
+        const Rgb half = p.at(float(862 + dx), float(300 + dy));
+        EXPECT_TRUE(near(half, (own.r + 255) / 2, own.g / 2, own.b / 2, 2)) << dx << "," << dy;
+    }
+    EXPECT_TRUE(near(p.at(1324 - 145, 300 - 115), 255, 0, 0, 0));  // a corner of the turned one's box
+    EXPECT_FALSE(near(p.at(1324, 300), 255, 0, 0, 20));
+}
+
 }  // namespace
 }  // namespace backendtest

@@ -64,14 +64,14 @@ protected:
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(canvas);
     }
-    SDL_Texture* texture(int w, int h) {
-        return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    engine::ImageTexture texture(int w, int h) {
+        return {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h), false};
     }
 };
 
 TEST_F(ImageCacheTest, PastTheBoundTheLeastRecentlyDrawnGoesFirst) {
     ASSERT_TRUE(renderer);
-    SDL_Texture* found = nullptr;
+    engine::ImageTexture found;
     engine::ImageCache cache(3 * 100 * 4);  // room for three 10 x 10 images
     cache.put("a", texture(10, 10));
     cache.put("b", texture(10, 10));
@@ -84,14 +84,14 @@ TEST_F(ImageCacheTest, PastTheBoundTheLeastRecentlyDrawnGoesFirst) {
     for (const char* kept : {"a", "c", "d"}) EXPECT_TRUE(cache.find(kept, found)) << kept;
 
     // A failure takes no room and is remembered, so it is not tried again.
-    cache.put("broken", nullptr);
+    cache.put("broken", engine::ImageTexture{});
     EXPECT_TRUE(cache.find("broken", found));
-    EXPECT_EQ(found, nullptr);
+    EXPECT_EQ(found.texture, nullptr);
 
     // One image bigger than the bound stays (it is being drawn); the rest go.
     cache.put("huge", texture(20, 20));
     EXPECT_TRUE(cache.find("huge", found));
-    EXPECT_NE(found, nullptr);
+    EXPECT_NE(found.texture, nullptr);
     EXPECT_EQ(cache.bytes(), 1600u);
     EXPECT_FALSE(cache.find("a", found));
 }

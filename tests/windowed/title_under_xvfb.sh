@@ -25,11 +25,17 @@ printf 'wait 1000\nscreenshot %s\nquit\n' "$shot" >"$script"
 
 # The dummy audio driver keeps the test quiet on machines with speakers.
 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s "-screen 0 1724x1024x24" \
-  "$binary" --script "$script" --documents "$work/docs" >"$answers"
+  "$binary" --script "$script" --documents "$work/docs" >"$answers" 2>"$work/xvfb_title.log"
 status=$?
 cat "$answers"
 if [[ $status -ne 0 ]]; then
+  cat "$work/xvfb_title.log" >&2
   echo "FAIL: the game exited with status $status" >&2
+  exit 1
+fi
+# A forced way of showing the picture must be the one the window took.
+if [[ -n "${QUILLMARSH_PRESENT:-}" ]] && ! grep -q "^Drawing into a ${QUILLMARSH_PRESENT} of the" "$work/xvfb_title.log"; then
+  echo "FAIL: QUILLMARSH_PRESENT=$QUILLMARSH_PRESENT, yet: $(grep '^Drawing into' "$work/xvfb_title.log")" >&2
   exit 1
 fi
 if ! grep -q '"ok":true.*xvfb_title.png' "$answers"; then
