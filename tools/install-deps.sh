@@ -28,9 +28,7 @@ if [[ "${1:-}" == web* ]]; then
   packages+=(emscripten python3 python3-fonttools lame)
 fi
 if [[ "${1:-}" == "web-tests" ]]; then
-  packages+=(chromium)
-  # npm fetches playwright-core; a node that brings its own npm needs no package.
-  command -v npm >/dev/null || packages+=(npm)
+  packages+=(chromium nodejs)
 fi
 
 missing=()

@@ -6,5 +6,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh web-tests
 site=$(tools/build-web.sh | tail -n 1)
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node bench/web/page_load_bench.mjs "$site" "${1:-5}"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser build's tests (tests/web): builds the page (tools/build-web.sh)
 # and the desktop game whose screenshot the page's canvas is compared with,
-# fetches playwright-core from npm, and plays the game in Debian's chromium.
+# and plays the game in Debian's chromium, driven over its DevTools pipe.
 #   tools/run-web-tests.sh [DESKTOP-BUILD-DIR]      (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,5 +10,4 @@ site=$(tools/build-web.sh | tail -n 1)
 desktop=${1:-build}
 [[ -f "$desktop/CMakeCache.txt" ]] || cmake -S . -B "$desktop" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$desktop" -j"${JOBS:-$(nproc 2>/dev/null || echo 4)}" --target quillmarsh
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/browser.test.mjs "$site" "$desktop/quillmarsh"

@@ -135,7 +135,7 @@ test('the journey on the canvas looks as on the desktop', () =>
       assert.deepEqual(mismatches, []);
       assert.equal((await drive(page, 'scene')).scene, 'mainGameScreen');
       await settle(page);
-      const canvasPng = await page.locator('#canvas').screenshot();
+      const canvasPng = await page.screenshot('#canvas');
       const difference = await comparePngs(browser, canvasPng, readFileSync(desktopPng));
       console.log(`# journey, canvas against desktop: mean difference ${difference.meanDifference?.toFixed(3)} ` +
         `of 255 per channel, ${((difference.differingShare ?? 1) * 100).toFixed(3)} % of pixels off by more than 24`);
@@ -182,8 +182,8 @@ test("the game-over OK opens the maker's page in a new tab and the game goes on"
     const ok = (await drive(page, 'objects')).objects.find((o) => o.text === 'OK');
     assert.ok(ok, 'the OK button is on screen');
     await settle(page);
-    const [tab] = await Promise.all([context.waitForEvent('page'), page.mouse.click(ok.x, ok.y)]);
-    await tab.waitForLoadState();
+    const [tab] = await Promise.all([context.waitForPage(), page.mouse.click(ok.x, ok.y)]);
+    await tab.waitForLoad();
     assert.equal(tab.url(), maker);
     assert.equal((await drive(page, 'frames 1')).ok, true, 'the game page still runs');
     assert.deepEqual(page.errors, []);

@@ -1,11 +1,11 @@
 // What the browser tests share: a local server for the built page, Debian's
-// chromium (never a downloaded browser) driven by playwright-core, the page's
-// driver, the scenario format of tests/scenarios, and a pixel comparison.
+// chromium (never a downloaded browser) driven over its DevTools pipe
+// (cdp.mjs), the page's driver, the scenario format of tests/scenarios, and a pixel comparison.
 import { readFile } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
 
-import { chromium } from 'playwright-core';
+import { launch } from './cdp.mjs';
 
 export const chromiumPath = process.env.QUILLMARSH_CHROMIUM || '/usr/bin/chromium';
 
@@ -57,7 +57,7 @@ export async function serveSite(siteDir) {
 
 // Headless, with software WebGL (SwiftShader).
 export function launchBrowser() {
-  return chromium.launch({ executablePath: chromiumPath, args: ['--enable-unsafe-swiftshader'] });
+  return launch(chromiumPath, ['--enable-unsafe-swiftshader']);
 }
 
 // The content size: a viewport of it holds the canvas at one pixel per pixel.
@@ -68,9 +68,9 @@ export const viewport = { width: 1724, height: 1024 };
 export async function openGame(context, site, query = '') {
   const page = await context.newPage();
   page.errors = [];
-  page.on('pageerror', (e) => page.errors.push(e.message));
-  page.on('console', (m) => {
-    if (m.type() === 'error') page.errors.push(m.text());
+  page.on('pageerror', (message) => page.errors.push(message));
+  page.on('console', ({ type, text }) => {
+    if (type === 'error') page.errors.push(text);
   });
   await page.goto(site.url + 'index.html' + query);
   await waitForGame(page);
@@ -168,8 +168,9 @@ export async function runScenario(page, text) {
 // per channel (0 to 255) and the share of pixels where a channel differs by
 // more than `tolerance`.
 export async function comparePngs(browser, pngA, pngB, tolerance = 24) {
-  const page = await browser.newPage();
+  const context = await browser.newContext();
   try {
+    const page = await context.newPage();
     return await page.evaluate(
       async ({ a, b, tolerance }) => {
         const pixels = async (base64) => {
@@ -199,6 +200,6 @@ export async function comparePngs(browser, pngA, pngB, tolerance = 24) {
       { a: pngA.toString('base64'), b: pngB.toString('base64'), tolerance },
     );
   } finally {
-    await page.close();
+    await context.close();
   }
 }
