@@ -34,7 +34,8 @@ cmake --build "$build" -j"$JOBS" --target quillmarsh
 
 # The folder: the program and the DLLs it loads without their debugging data,
 # the resources beside them, where the game looks first, and the licences of
-# what it carries (Debian's copyright files of the very sources built).
+# what it carries (Debian's copyright files of the very sources built, which
+# tools/windows/build-deps.sh keeps in the prefix).
 folder="$build/Quillmarsh"
 rm -rf "$folder"
 mkdir -p "$folder/licenses"
@@ -43,10 +44,7 @@ for dll in SDL2 SDL2_image SDL2_ttf SDL2_mixer; do
   x86_64-w64-mingw32-strip --strip-unneeded -o "$folder/$dll.dll" "$prefix/bin/$dll.dll"
 done
 cp -r "$build/resources" "$folder/resources"
-source tools/cross/debian-sources.sh
-for pkg in libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype harfbuzz libpng1.6 zlib; do
-  cp "$(debsrc_fetch "$pkg")/debian/copyright" "$folder/licenses/$pkg.txt"
-done
+cp "$prefix"/share/licenses/*.txt "$folder/licenses/"
 cp /usr/share/doc/fonts-horai-umefont/copyright "$folder/licenses/fonts-horai-umefont.txt"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$folder/licenses/fonts-dejavu-core.txt"
 zip="$PWD/$build/Quillmarsh-windows-x86_64.zip"

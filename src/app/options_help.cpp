@@ -14,7 +14,7 @@ std::string optionsHelp() {
            "                    --script FILE or standard input\n"
            "  --seed N          seed the random numbers (default: the clock in whole seconds)\n"
            "  --documents DIR   where save files go (default: $XDG_DATA_HOME/quillmarsh,\n"
-           "                    else ~/.local/share/quillmarsh)\n"
+           "                    else ~/.local/share/quillmarsh; on Windows %APPDATA%\\quillmarsh)\n"
            "  --resources DIR   the runtime resources (default: found from the binary)\n"
            "  --script FILE     read driver commands from FILE, also in a window\n"
            "  --record FILE     write every input of this run, with its frame and the seed,\n"
