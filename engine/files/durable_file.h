@@ -1,7 +1,7 @@
 #pragma once
 // Writing files that must survive a crash or a power cut: the text is on the
 // disk, not only in the system's cache, before the call answers. Used for the
-// temporaries and the commit marker of a save (see src/journey/save_commit.h).
+// temporaries and the commit marker of the game's save.
 #include <filesystem>
 #include <string>
 

@@ -38,7 +38,7 @@ struct GameContext {
     std::function<void(nlohmann::json& state)> journeyState;
 
     // Program-wide values outside the store. `pace` is the caravan's pace inside
-    // the journey (the design's global `speed`), not the speed factor.
+    // the journey (the program-wide `speed` of the game's rules), not the speed factor.
     double pace = 0;
     bool gamePaused = false;
     bool gameover = false;

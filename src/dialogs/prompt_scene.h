@@ -27,8 +27,8 @@ public:
     void onCreate() override;
     void onShowDid() override;
 
-    // The steps, per language suffix "EN", "JP" or "ES" (the design's
-    // promptsetVariableEN/JP/ES and verifyNameEN/JP/ES, one body each).
+    // The steps, per language suffix "EN", "JP" or "ES" (one body each
+    // for promptsetVariableEN/JP/ES and verifyNameEN/JP/ES).
     void promptsetVariable(const std::string& lang);
     void verifyName(const std::string& lang, const std::string& text);
 
