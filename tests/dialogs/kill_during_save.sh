@@ -78,6 +78,8 @@ for ((k = 1; k <= kills; k++)); do
   sleep "0.$((100 + RANDOM % 900))"
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
+  status=$?
+  ((status == 137)) || fail "$k" "the saver ended by itself (status $status) before the kill; it needs more saves"
 
   if ls "$docs" | grep -qE '\.saving$|^saveFiles\.commit$'; then interrupted=$((interrupted + 1)); fi
   if [[ -e "$docs/saveFiles.commit" ]]; then committed=$((committed + 1)); fi
@@ -109,5 +111,6 @@ for ((k = 1; k <= kills; k++)); do
   last=$g
 done
 
+((interrupted > 0)) || fail "$kills" "no kill landed during a save: nothing was tested"
 echo "kills: $kills; during a save: $interrupted; of those after its commit marker: $committed;" \
   "loads of the save under way: $loaded_new; every load whole"

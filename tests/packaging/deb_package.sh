@@ -2,8 +2,8 @@
 # The Debian package, as a new user would get it: CPack makes it from the build,
 # its control data names the runtime packages, and, unpacked into a scratch root
 # (no root install needed), the game starts from its menu entry's command, plays
-# from the title into the journey, keeps its saves in the XDG data folder and
-# writes nothing inside the unpacked tree.
+# from the title into the journey, makes its documents folder in the XDG data
+# folder and writes nothing inside the unpacked tree or elsewhere in the home.
 #   deb_package.sh BUILD_DIR WORKDIR
 set -uo pipefail
 build=$1
@@ -65,8 +65,9 @@ scene
 quit
 SCRIPT
 answers=$(cd "$work/home" && env -u XDG_DATA_HOME HOME="$work/home" \
-  "$root/usr/bin/$exec_line" --headless --seed 1 --script "$script" 2>"$work/game.log") ||
-  { cat "$work/game.log"; fail "the unpacked game exited with $?"; }
+  "$root/usr/bin/$exec_line" --headless --seed 1 --script "$script" 2>"$work/game.log")
+status=$?
+((status == 0)) || { cat "$work/game.log"; fail "the unpacked game exited with $status"; }
 grep -q '"scene":"menu"' <<<"$answers" || fail "no menu after the title: $answers"
 grep -q '"scene":"mainGameScreen"' <<<"$answers" || fail "the journey did not start: $answers"
 [[ -d $work/home/.local/share/quillmarsh ]] || fail "no documents folder in ~/.local/share/quillmarsh"
