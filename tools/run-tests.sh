@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-jobs=$(nproc 2>/dev/null || echo 4)
+# JOBS, when set, limits every step (the fuzz and browser scripts read it too).
+export JOBS=${JOBS:-$(nproc 2>/dev/null || echo 4)}
+jobs=$JOBS
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"

@@ -2,6 +2,7 @@
 // The values held by the shared variable store: absent, boolean, number, text,
 // record, list or a display object. Records and lists are shared by reference:
 // copying a Value that holds one copies the reference, never the contents.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,5 +83,9 @@ inline ListPtr makeList(List l = {}) { return std::make_shared<List>(std::move(l
 // through this, because a variable can hold any double (a save, the driver) and
 // converting one outside int's range is undefined.
 int clampedInt(double n, int lo, int hi);
+
+// The largest whole number a stored number (a double) holds exactly: 2^53.
+// Counts stop there: above it one more could not be added exactly.
+inline constexpr std::uint64_t largestExactCount = std::uint64_t(1) << 53;
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // clock and frame count, so they work the same under the headless loop's virtual
 // clock and under the windowed loop's real one.
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "driver/builtin_commands.h"
 #include "driver/command_args.h"
@@ -44,7 +46,9 @@ void addTimeCommands(Driver& driver, Engine& engine) {
         expectArgCount(args, 1, 1, usage);
         double ms = parseNumber(args[0], usage);
         if (ms < 0) throw DriverError{"wait: MS must not be negative"};
-        if (ms > longestWaitMs) throw DriverError{"wait: MS must be at most 86400000 (a day of game time)"};
+        if (ms > longestWaitMs)
+            throw DriverError{"wait: MS must be at most " + std::to_string(std::int64_t(longestWaitMs)) +
+                              " (a day of game time)"};
         return waitFor(engine, ms);
     });
     driver.addSteppedCommand("frames", [&engine](const Driver::Args& args, const std::string&) {
@@ -52,7 +56,8 @@ void addTimeCommands(Driver& driver, Engine& engine) {
         expectArgCount(args, 1, 1, usage);
         int count = parseInt(args[0], usage);
         if (count < 0) throw DriverError{"frames: N must not be negative"};
-        if (count > mostFrames) throw DriverError{"frames: N must be at most 5184000 (a day of game time)"};
+        if (count > mostFrames)
+            throw DriverError{"frames: N must be at most " + std::to_string(mostFrames) + " (a day of game time)"};
         return runFrames(engine, count);
     });
 }

@@ -15,7 +15,7 @@ GameApp::GameApp(engine::Backend& backend, engine::Paths paths, GameSettings set
 
 GameApp::~GameApp() { m_engine.scenes.destroyAll(); }
 
-void GameApp::start(std::optional<std::uint32_t> seed) {
+void GameApp::start(std::uint32_t seed) {
     registerScenes(m_context);
     startUp(m_engine, seed);
     m_engine.scenes.update();  // the title is shown before the first frame

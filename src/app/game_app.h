@@ -2,7 +2,6 @@
 // The whole game over one backend: the engine, the console, the context and the
 // scenes. main() makes one; tests and benchmarks make their own.
 #include <cstdint>
-#include <optional>
 
 #include "app/game_context.h"
 #include "backend/backend.h"
@@ -23,7 +22,7 @@ public:
 
     // Registers the scenes and runs the start-up sequence (the title comes up on
     // the first frame).
-    void start(std::optional<std::uint32_t> seed);
+    void start(std::uint32_t seed);
     // The game's own driver commands: `state` and `console`.
     void addDriverCommands(engine::Driver& driver);
 

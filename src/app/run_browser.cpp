@@ -46,7 +46,7 @@ int runBrowserGame(const Options& options, const engine::Paths& paths, const Gam
     page->driver = std::make_unique<engine::Driver>(page->app->engine(), page->noScript, page->answers);
     page->app->addDriverCommands(*page->driver);
     page->backend->holdGameTime(drivenPage());
-    page->app->start(options.seed);
+    page->app->start(startSeed(options));
     return page->backend->run(page->app->engine());
 }
 

@@ -1,7 +1,5 @@
 #include "app/start_up.h"
 
-#include <ctime>
-
 #include "journey/save_files.h"
 
 namespace quill {
@@ -20,10 +18,10 @@ void storeDefaults(engine::Store& store) {
     store.set("KGofFood", 0);
 }
 
-void startUp(engine::Engine& engine, std::optional<std::uint32_t> seed) {
+void startUp(engine::Engine& engine, std::uint32_t seed) {
     engine.scenes.setRecycleOnChange(true);
     engine.system.hideStatusBar();
-    engine.random.seed(seed.value_or(std::uint32_t(std::time(nullptr))));
+    engine.random.seed(seed);
     // A save that a crash interrupted is finished or undone before anything reads it.
     recoverSave(engine.paths.documentsDir(), engine.log);
     engine.scenes.gotoScene("title");

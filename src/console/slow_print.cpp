@@ -1,7 +1,5 @@
 #include "console/slow_print.h"
 
-#include <algorithm>
-
 #include "console/text_bytes.h"
 
 namespace quill {
@@ -14,7 +12,6 @@ void SlowPrint::start(const std::string& text, std::function<void()> onContinue,
     // Everything a tap reads now belongs to this text: a printing flag or a
     // fast-message mark left by an earlier text is not carried into it.
     m_taken = 0;
-    m_begun = false;
     m_printing = false;
     m_fastMessage = false;
     m_awaiting = true;
@@ -24,15 +21,13 @@ void SlowPrint::start(const std::string& text, std::function<void()> onContinue,
 // byte per cell. The Japanese layout takes three bytes unless isAscii says one.
 bool SlowPrint::coPrintOneCharOfSlowPrint(ConsoleGrid& grid, const ConsoleLayout& layout) {
     const std::string_view rest = textBeingPrinted();
-    const std::size_t step = (layout.japanese && !isAscii(rest)) ? std::min<std::size_t>(3, rest.size())
-                                                                 : std::min<std::size_t>(1, rest.size());
+    const std::size_t step = characterBytes(rest, layout.japanese && !isAscii(rest));
     m_current.assign(rest.substr(0, step));
     m_taken += step;
     if (!textRunning()) {
         m_printing = false;
         return false;
     }
-    m_begun = true;
     if (m_current == layout.lineBreakMarks[0] || m_current == layout.lineBreakMarks[1]) {
         grid.NEWENDLINE();  // a line break does not set the printing flag
     } else {
@@ -47,7 +42,8 @@ ContinueAction SlowPrint::continue_() {
         m_fastMessage = false;
         return ContinueAction::closeFastMessage;
     }
-    if (textRunning()) return m_begun ? ContinueAction::fastForward : ContinueAction::ignore;
+    // Taken bytes with text still to come: the first step is behind it.
+    if (textRunning()) return m_taken > 0 ? ContinueAction::fastForward : ContinueAction::ignore;
     if (m_printing) return ContinueAction::fastForward;  // a plain PRINT set the flag
     m_awaiting = false;
     return ContinueAction::callOnContinue;

@@ -50,7 +50,6 @@ public:
     // The text on the console is gone unanswered (its control closed, the rows
     // cleared or a new screen made): the mark and the wait end with it.
     void closeText();
-    void clearFastMessage() { m_fastMessage = false; }
 
     const std::string& queue() const { return m_queue; }
     // The rest of the text still to print; valid until the next start.
@@ -77,7 +76,6 @@ private:
     std::string m_current;
     bool m_printing = false;
     bool m_fastMessage = false;
-    bool m_begun = false;     // the current text has taken its first step
     bool m_awaiting = false;  // a slow print waits for the tap that runs onContinue
     std::function<void()> m_onContinue;
 };

@@ -1,5 +1,7 @@
 #include "console/text_bytes.h"
 
+#include <algorithm>
+
 namespace quill {
 
 namespace {
@@ -23,14 +25,18 @@ std::size_t multiByteStep(unsigned b) {
 
 }  // namespace
 
+std::size_t characterBytes(std::string_view rest, bool wide) {
+    return std::min<std::size_t>(wide ? 3 : 1, rest.size());
+}
+
 std::pair<std::string, std::string> treatAsAscii(const std::string& text) {
-    if (text.empty()) return {"", ""};
-    return {text.substr(0, 1), text.substr(1)};
+    const std::size_t n = characterBytes(text, false);
+    return {text.substr(0, n), text.substr(n)};
 }
 
 std::pair<std::string, std::string> treatAsUTF8(const std::string& text) {
-    if (text.size() <= 3) return {text, ""};
-    return {text.substr(0, 3), text.substr(3)};
+    const std::size_t n = characterBytes(text, true);
+    return {text.substr(0, n), text.substr(n)};
 }
 
 bool isAscii(std::string_view textBeingPrinted) {

@@ -7,6 +7,9 @@
 
 namespace quill {
 
+// How many bytes make the next character of `rest`: three for a character of
+// the Japanese layout (`wide`), else one; fewer only at the end of the text.
+std::size_t characterBytes(std::string_view rest, bool wide);
 // The first byte of text, and the rest (both empty for an empty text).
 std::pair<std::string, std::string> treatAsAscii(const std::string& text);
 // The first three bytes of text (fewer if it is shorter), and the rest.

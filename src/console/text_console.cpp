@@ -38,7 +38,7 @@ void TextConsole::showTextArea() { m_view.setTextVisible(true); }
 void TextConsole::hideTextArea() { m_view.setTextVisible(false); }
 
 void TextConsole::CLS() {
-    m_slow.clearFastMessage();  // the fast message's text is gone; a slow print goes on
+    m_slow.setFastMessage(false);  // the fast message's text is gone; a slow print goes on
     m_grid.CLS();
     refreshRows();
 }

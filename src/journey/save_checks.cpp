@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/value.h"
 #include "journey/journey_texts.h"
 #include "journey/stamina.h"
 
@@ -20,9 +21,9 @@ struct Rule {
 };
 
 const Rule flag{Rule::boolean}, name{Rule::text};
-const Rule count{Rule::number, 0, largestWholeCount, true};
+const Rule count{Rule::number, 0, double(engine::largestExactCount), true};
 const Rule coordinate{Rule::number, -largestCoordinate, largestCoordinate};
-const Rule points{Rule::number, 0, largestWholeCount};  // HP and MP: spells and curses never go below 0
+const Rule points{Rule::number, 0, double(engine::largestExactCount)};  // HP and MP: spells and curses never go below 0
 const Rule unicornId{Rule::number, 1, 2147483647, true};  // numbered 1 to the team's size, an int
 // A resting unicorn gains restGain a frame while at most fullStamina.
 const Rule stamina{Rule::number, 0, fullStamina + restGain};

@@ -10,10 +10,6 @@
 
 namespace quill {
 
-// The largest whole number a double holds exactly (2^53): counts stop there,
-// as the shops' purchase check does.
-inline constexpr double largestWholeCount = 9007199254740992.0;
-
 // Positions and the heading go to the display as floats, which hold whole
 // units exactly up to 2^24; the map is a small fraction of that.
 inline constexpr double largestCoordinate = 16777216.0;

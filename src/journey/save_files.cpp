@@ -87,11 +87,13 @@ bool stageSaveFile(const fs::path& dir, const std::string& fileName, const std::
 std::vector<CommitStep> commitSteps(const fs::path& dir) {
     std::vector<CommitStep> steps;
     const auto sync = [dir](std::string& why) { return engine::syncDirectory(dir, why); };
-    steps.push_back({"flush the temporaries' names", sync});
-    steps.push_back({"write the commit marker", [dir](std::string& why) {
+    steps.push_back({"flush the temporaries' names", sync, true});
+    steps.push_back({"write the commit marker",
+                     [dir](std::string& why) {
                          return engine::writeFileDurably(dir / saveCommitMarker, markerText(), why);
-                     }});
-    steps.push_back({"flush the marker's name", sync});
+                     },
+                     true});
+    steps.push_back({"flush the marker's name", sync, true});
     for (const SaveFile& f : saveFiles()) {
         const fs::path file = dir / f.fileName;
         steps.push_back({std::string("rename the temporary of ") + f.fileName, [file](std::string& why) {
@@ -108,7 +110,6 @@ std::vector<CommitStep> commitSteps(const fs::path& dir) {
 
 bool commitSave(const fs::path& dir, engine::Log& log) {
     const std::vector<CommitStep> steps = commitSteps(dir);
-    const std::size_t firstRename = 3;  // before it, the old files are untouched
     for (std::size_t i = 0; i < steps.size(); ++i) {
         std::string why;
         if (steps[i].run(why)) continue;
@@ -116,7 +117,7 @@ bool commitSave(const fs::path& dir, engine::Log& log) {
         if (i == steps.size() - 1) return true;  // every file is new; recoverSave removes the marker later
         // Without the marker the temporaries are only leftovers; while it stays
         // (it cannot be removed) they stay too, whole, for recoverSave to finish.
-        if (i < firstRename && removeMarker(dir, why)) discardStagedSave(dir);
+        if (steps[i].beforeRenames && removeMarker(dir, why)) discardStagedSave(dir);
         return false;
     }
     return true;

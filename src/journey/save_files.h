@@ -46,6 +46,7 @@ bool stageSaveFile(const std::filesystem::path& dir, const std::string& fileName
 struct CommitStep {
     std::string what;
     std::function<bool(std::string& why)> run;
+    bool beforeRenames = false;  // the old files are still untouched when it fails
 };
 std::vector<CommitStep> commitSteps(const std::filesystem::path& dir);
 

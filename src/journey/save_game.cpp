@@ -1,6 +1,7 @@
 #include "journey/save_game.h"
 
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include "core/value_json.h"
@@ -42,14 +43,14 @@ bool writeSave(const std::filesystem::path& dir, const engine::Store& store, eng
 LoadOutcome readSave(const std::filesystem::path& dir, engine::Store& store, engine::Log& log) {
     if (!recoverSave(dir, log)) return LoadOutcome::refused;
     const auto& files = saveFiles();
-    std::array<SaveRead, 7> reads;
+    std::array<SaveRead, std::tuple_size_v<std::decay_t<decltype(files)>>> reads;
     bool refused = false;
     for (std::size_t i = 0; i < files.size(); ++i) {
         reads[i] = readSaveFile(dir, files[i].key, files[i].fileName, log);
         refused = refused || reads[i].refused;
     }
     if (refused) return LoadOutcome::refused;
-    if (!reads[0].value) return LoadOutcome::noSave;
+    if (!reads[0].value) return LoadOutcome::noSave;  // the caravan's, first of the files: no save without it
     for (std::size_t i = 0; i < files.size(); ++i)
         if (reads[i].value && !reads[i].value->is_null()) store.set(files[i].key, engine::fromJson(*reads[i].value));
     return LoadOutcome::loaded;

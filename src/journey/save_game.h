@@ -14,8 +14,8 @@
 
 namespace quill {
 
-// One save file as read for a load (the design's loadData, without the
-// storing, which readSave does once all seven are accepted): `value` holds the checked JSON, or is
+// One save file as read for a load (loadData without the storing, which
+// readSave does once all seven are accepted): `value` holds the checked JSON, or is
 // empty when the file is missing (`refused` false) or refused (`refused` true,
 // with one log line naming the file and the fault).
 struct SaveRead {

@@ -75,9 +75,7 @@ void returnFromLabelInput(Journey& j) {
     j.console.CLS();
     j.console.hideTextArea();
     const CaravanPose stored = j.storedCaravan().value_or(j.pose());
-    j.caravan.setArrowRotation(float(stored.rotation));
-    j.caravan.setRotationOfCaravan(float(stored.rotation));
-    j.caravan.updateCaravanCoordinates(float(stored.x), float(stored.y));
+    j.caravan.standAt(stored);
     // Over the start point's placement of the same build, which completes first.
     j.placeCaravan(stored.x, stored.y, 0);
     if (engine::ListPtr list = j.store.get("unicorns").list()) j.unicorns = list;

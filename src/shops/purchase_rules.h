@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/value.h"
+
 namespace quill {
 
 enum class PurchaseVerdict {
@@ -18,10 +20,9 @@ struct PurchaseCheck {
     std::uint64_t cost = 0;   // grams of gold; meaningful only when accepted
 };
 
-// The largest whole number a game variable (a double) holds exactly: 2^53. A
-// count or cost above it could not be added or taken exactly, so it is refused
-// as too expensive rather than wrapped or rounded.
-inline constexpr std::uint64_t largestExactCount = std::uint64_t(1) << 53;
+// A count or cost above the largest exact count could not be added or taken
+// exactly, so it is refused as too expensive rather than wrapped or rounded.
+using engine::largestExactCount;
 
 // Checks `answer` (as typed) against `gold` grams held at `price` grams a unit.
 // A cost equal to the gold is allowed; "0" is accepted and costs nothing.

@@ -47,15 +47,19 @@ protected:
     // The topmost visible text label showing exactly `text`, or nullptr.
     engine::TextLabel* findText(const std::string& text) { return findIn(eng().stage.root(), text); }
 
-    // Taps the centre of the label showing `text`, as a player would, and lets a frame pass.
-    void tapText(const std::string& text) {
-        engine::TextLabel* label = findText(text);
-        ASSERT_NE(label, nullptr) << "no visible label \"" << text << "\"";
-        engine::Bounds b = label->contentBounds();
+    // A full touch (began, ended) and the tap, at the centre of `o`, as a player would.
+    void press(engine::DisplayObject& o) {
+        engine::Bounds b = o.contentBounds();
         float x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
         eng().input.touch({engine::TouchPhase::began, x, y});
         eng().input.touch({engine::TouchPhase::ended, x, y});
         eng().input.tap(x, y);
+    }
+    // Presses the label showing `text` and lets a frame pass.
+    void tapText(const std::string& text) {
+        engine::TextLabel* label = findText(text);
+        ASSERT_NE(label, nullptr) << "no visible label \"" << text << "\"";
+        press(*label);
         frames(1);
     }
 

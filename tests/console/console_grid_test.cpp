@@ -43,13 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Layouts,
                                            LayoutCase{"", false, 40, 40, " ", "[Continue...]", 750, 996, 1360},
                                            LayoutCase{"JP", true, 21, 63, "\u3000", "[>>]", 576, 993.6f, 1344}));
 
-ConsoleGrid clearedGrid(const std::string& code) {
-    ConsoleGrid grid;
-    grid.setLayout(consoleLayoutFor(code));
-    grid.createRows();
-    grid.CLS();
-    return grid;
-}
+using consoletest::clearedGrid;
 
 TEST(ConsoleGrid, RowsStartAsThePlaceholderAndClsBlanksThem) {
     ConsoleGrid grid;

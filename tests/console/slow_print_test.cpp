@@ -7,16 +7,9 @@
 namespace quill {
 namespace {
 
+using consoletest::clearedGrid;
 using consoletest::japaneseRow;
 using consoletest::latinRow;
-
-// A grid laid out for `layout`, its rows made and cleared, as the console
-// has it before a text starts.
-void clearedGrid(ConsoleGrid& grid, const ConsoleLayout& layout) {
-    grid.setLayout(layout);
-    grid.createRows();
-    grid.CLS();
-}
 
 struct Printed {
     std::vector<std::string> rows;
@@ -28,8 +21,7 @@ struct Printed {
 // character timer would.
 Printed slowPrinted(const std::string& code, const std::string& text) {
     const ConsoleLayout& layout = consoleLayoutFor(code);
-    ConsoleGrid grid;
-    clearedGrid(grid, layout);
+    ConsoleGrid grid = clearedGrid(code);
     SlowPrint slow;
     slow.QUESLOWPRINT(text);
     slow.start("", {}, layout.japanese);
@@ -87,8 +79,7 @@ TEST(SlowPrint, LatinTakesOneByteAndJapaneseOneCharacterPerTick) {
 
 TEST(SlowPrint, LineBreaksDoNotSetThePrintingFlag) {
     const ConsoleLayout& layout = consoleLayoutFor("EN");
-    ConsoleGrid grid;
-    clearedGrid(grid, layout);
+    ConsoleGrid grid = clearedGrid("EN");
     SlowPrint slow;
     slow.start("^^ab", {}, false);
     EXPECT_TRUE(slow.coPrintOneCharOfSlowPrint(grid, layout));
@@ -163,8 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContinueDecision,
 // wait for an answer lasts until then.
 TEST(SlowPrint, ATapDependsOnHowFarTheTextHasGone) {
     const ConsoleLayout& layout = consoleLayoutFor("EN");
-    ConsoleGrid grid;
-    clearedGrid(grid, layout);
+    ConsoleGrid grid = clearedGrid("EN");
     SlowPrint slow;
     slow.setPrinting(true);  // left set by an earlier text cut short
     slow.setFastMessage(true);

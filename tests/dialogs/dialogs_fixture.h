@@ -56,10 +56,6 @@ protected:
         eng().input.touch({engine::TouchPhase::ended, x, y, x, y});
         eng().input.tap(x, y);
     }
-    void press(engine::DisplayObject& o) {
-        engine::Bounds b = o.contentBounds();
-        pressAt((b.left + b.right) / 2, (b.top + b.bottom) / 2);
-    }
     // A physical key pressed in one frame and released in the next.
     void physicalKey(const std::string& name) {
         eng().input.key({name, engine::KeyPhase::down});

@@ -379,7 +379,17 @@ TEST_F(SaveLoadTest, ValuesAtTheEdgesOfTheirRangesLoad) {
     EXPECT_EQ(number("gold"), 9007199254740992.0);
     EXPECT_EQ(number("HPpotions"), 0);
     EXPECT_EQ(heroine(1)->at("HP").number(), 12.5);
-    EXPECT_EQ(store().get("unicorns").list()->size(), 2u);
+    EXPECT_EQ(heroine(1)->at("MP").number(), 0);
+    ASSERT_EQ(store().get("unicorns").list()->size(), 2u);
+    const engine::RecordPtr first = store().get("unicorns").list()->front().record();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->at("id").number(), 2147483647);
+    EXPECT_EQ(first->at("hp").number(), 100.1);
+    const engine::RecordPtr caravan = store().get("caravan").record();
+    ASSERT_TRUE(caravan);
+    EXPECT_EQ(caravan->at("x").number(), -16777216);
+    EXPECT_EQ(caravan->at("y").number(), 16777216);
+    EXPECT_EQ(caravan->at("rotation").number(), 359.5);
 }
 
 TEST_F(SaveLoadTest, DecliningEachQuestionResumesAndShowsTheRestingMenu) {

@@ -9,14 +9,11 @@
 
 #include "core/value_json.h"
 #include "files/json_file.h"
+#include "fuzz/fuzz_support.h"
 
 namespace {
 
-void require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "json_reader_fuzz: %s\n", what);
-    std::abort();
-}
+void require(bool holds, const char* what) { fuzzsupport::require("json_reader_fuzz", holds, what); }
 
 }  // namespace
 

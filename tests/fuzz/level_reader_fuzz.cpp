@@ -13,26 +13,19 @@
 
 #include "engine.h"
 #include "engine/fake_graphics.h"
+#include "fuzz/fuzz_support.h"
 #include "level/level_boxes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "level_reader_fuzz: %s\n", what);
-    std::abort();
-}
+void require(bool holds, const char* what) { fuzzsupport::require("level_reader_fuzz", holds, what); }
 
 // One engine for the whole run; each input gets a fresh view group.
 struct World {
     World() {
-        // Memory-backed where there is such a place: on a disk, the truncating
-        // rewrite of every input costs a flush and most of the run's time.
-        std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        dir = base / ("quillmarsh-level-fuzz-" + std::to_string(::getpid()));
+        dir = fuzzsupport::scratchDir("level-fuzz");
         fs::create_directories(dir);
         engine.log.setEcho(false);
     }

@@ -20,6 +20,7 @@
 #include "core/log.h"
 #include "core/store.h"
 #include "core/value_json.h"
+#include "fuzz/fuzz_support.h"
 #include "journey/save_files.h"
 #include "journey/save_game.h"
 
@@ -28,15 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 using quill::saveFiles;
 
-// A tmpfs where there is one: each save flushes its files, which on a disk
-// costs more than the rest of a run.
-// Removed when the run ends.
+// Each save flushes its files; removed when the run ends.
 struct WorkDir {
-    fs::path path;
-    WorkDir() {
-        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        path = base / ("quillmarsh-save-fuzz-" + std::to_string(::getpid()));
-    }
+    fs::path path = fuzzsupport::scratchDir("save-fuzz");
     ~WorkDir() {
         std::error_code ec;
         fs::remove_all(path, ec);
@@ -69,11 +64,7 @@ std::vector<nlohmann::json> snapshot(const engine::Store& store) {
     return out;
 }
 
-void require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "save loader fuzz: %s\n", what);
-    std::abort();
-}
+void require(bool holds, const char* what) { fuzzsupport::require("save loader fuzz", holds, what); }
 
 bool leftovers() {
     for (const auto& e : fs::directory_iterator(workDir()))
@@ -121,6 +112,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fill(again, 1);
     require(quill::readSave(workDir(), again, log) == quill::LoadOutcome::loaded, "a save does not load back");
     require(snapshot(again) == loaded, "what loads back is not what was saved");
-    log.takeRecent();
     return 0;
 }

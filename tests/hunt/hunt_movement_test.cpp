@@ -205,7 +205,9 @@ TEST_P(HuntTwoFingers, ARepeatStopsOnlyForItsOwnTouch) {
     touchCentre(engine::TouchPhase::ended, second, 2);
     EXPECT_FALSE(repeat.active());
     waitMs(600);  // the last glide ends
-    if (fire) EXPECT_EQ(eng().audio.takeSounds(), (std::vector<std::string>{"audio/Ice.mp3", "audio/Ice.mp3"}));
+    if (fire) {
+        EXPECT_EQ(eng().audio.takeSounds(), (std::vector<std::string>{"audio/Ice.mp3", "audio/Ice.mp3"}));
+    }
     EXPECT_FLOAT_EQ(mageX(), c.mageX);
 }
 INSTANTIATE_TEST_SUITE_P(

@@ -19,7 +19,7 @@ TEST_P(DaysLabel, EndsLeftOfSaveAndStaysOnScreen) {
     const engine::Bounds save = c.saveLabel->contentBounds();
     EXPECT_LT(label.right, save.left);
     EXPECT_GE(label.left, 0);
-    EXPECT_NEAR((label.top + label.bottom) / 2, 50, 1);  // on the design's row
+    EXPECT_NEAR((label.top + label.bottom) / 2, 50, 1);  // on its row at the top of the screen
     EXPECT_GE(c.daysLabel->style().size, 20) << "no smaller than Save itself";
     EXPECT_EQ(c.daysLabel->text().rfind(std::to_string(days), 0), 0u) << c.daysLabel->text();
     // Save keeps its place and its size.

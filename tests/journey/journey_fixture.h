@@ -75,26 +75,25 @@ protected:
 
     quill::GameContext& ctx() { return app.context(); }
 
-    // A full touch (began, ended) and the tap, at the centre of `o`.
-    void press(engine::DisplayObject& o) {
-        engine::Bounds b = o.contentBounds();
-        float x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
-        eng().input.touch({engine::TouchPhase::began, x, y, x, y});
-        eng().input.touch({engine::TouchPhase::ended, x, y, x, y});
-        eng().input.tap(x, y);
-    }
-    // Presses a label of the journey as a player's finger would (a touch and a
-    // tap), then lets a frame pass.
-    void tapLabel(const std::string& text) {
-        engine::TextLabel* label = findText(text);
-        ASSERT_NE(label, nullptr) << text;
-        press(*label);
-        frames(1);
-    }
     // One quiet tick with the caravan on (x, y), standing.
     void tickOn(double x, double y) {
         placeCaravan(x, y, 0);
         quietTicks(1);
+    }
+    // A box whose message hands over: one tick on it, its Continue, then the
+    // scene two frames later is expected to be `next`.
+    void reachAndContinue(double x, double y, const std::string& next) {
+        tickOn(x, y);
+        tapContinue();
+        frames(2);
+        EXPECT_EQ(scene(), next);
+    }
+    // A goblin attack forced on the road, left to run to its hand-over.
+    void goblinAttack() {
+        placeCaravan(1500, 900, 0);
+        force({205, 1});
+        waitMs(1000);
+        frames(2);
     }
     bool questionOnScreen() { return findText("✔") || findText("✘"); }
     // Closes the message on screen once it has been printed whole.

@@ -11,7 +11,7 @@ namespace {
 
 class MessagesTest : public JourneyTest {
 public:
-    using JourneyTest::tapLabel;  // the cases' tables name it
+    using JourneyTest::tapText;  // the cases' tables name it
     void answerQuestion(const std::string& answer) {
         if (findText(answer)) tapText(answer);
     }
@@ -26,6 +26,8 @@ public:
         tapContinue();
     }
     using JourneyTest::tickOn;
+    using JourneyTest::reachAndContinue;
+    using JourneyTest::goblinAttack;
     void tapStatus() {
         press(*journey().controls.status);
         frames(1);
@@ -39,7 +41,6 @@ public:
     using JourneyTest::scene;
     using JourneyTest::store;
     using JourneyTest::tapContinue;
-    using JourneyTest::tapText;
     using JourneyTest::waitMs;
 };
 
@@ -92,10 +93,10 @@ const MessageCase messageCases[] = {
 
 const ControlCase controlCases[] = {
     {"Status", [](MessagesTest& t) { t.tapStatus(); }},
-    {"Save", [](MessagesTest& t) { t.tapLabel("Save"); }},
-    {"Load", [](MessagesTest& t) { t.tapLabel("Load"); }},
-    {"Quit", [](MessagesTest& t) { t.tapLabel("Quit"); }},
-    {"PauseToggle", [](MessagesTest& t) { t.tapLabel("[Unpause]"); }},
+    {"Save", [](MessagesTest& t) { t.tapText("Save"); }},
+    {"Load", [](MessagesTest& t) { t.tapText("Load"); }},
+    {"Quit", [](MessagesTest& t) { t.tapText("Quit"); }},
+    {"PauseToggle", [](MessagesTest& t) { t.tapText("[Unpause]"); }},
 };
 
 class ControlOverMessage
@@ -175,38 +176,25 @@ const FastCase fastCases[] = {
     {"Status", [](MessagesTest& t) { t.tapStatus(); }},
     {"SaveSuccessful",
      [](MessagesTest& t) {
-         t.tapLabel("Save");
+         t.tapText("Save");
          t.tapText("✔");
      }},
     {"LoadSuccessful",
      [](MessagesTest& t) {
-         t.tapLabel("Save");
+         t.tapText("Save");
          t.tapText("✔");
          t.tapContinue();
-         t.tapLabel("Load");
+         t.tapText("Load");
          t.tapText("✔");
      }},
 };
 
 const NextCase nextCases[] = {
-    {"ElvenTownEntered",
-     [](MessagesTest& t) {
-         t.tickOn(400, 300);
-         t.tapContinue();
-         expectScene(t, "shopMenu");
-     }},
-    {"CliffGameOver",
-     [](MessagesTest& t) {
-         t.tickOn(800, 300);
-         t.tapContinue();
-         expectScene(t, "GameOver");
-     }},
+    {"ElvenTownEntered", [](MessagesTest& t) { t.reachAndContinue(400, 300, "shopMenu"); }},
+    {"CliffGameOver", [](MessagesTest& t) { t.reachAndContinue(800, 300, "GameOver"); }},
     {"GoblinAttackToldAndLeft",
      [](MessagesTest& t) {
-         t.placeCaravan(1500, 900, 0);
-         t.force({205, 1});
-         t.waitMs(1000);
-         t.frames(2);
+         t.goblinAttack();
          ASSERT_EQ(t.scene(), "showLandmark");
          t.hurryAndContinue();
          t.frames(2);
@@ -222,7 +210,7 @@ TEST_P(StaleFastMark, NoLaterTextInheritsIt) {
     enterJourney();
     fast.show(*this);
     ASSERT_TRUE(continueVisible());
-    tapLabel(declined);
+    tapText(declined);
     tapText("✘");
     EXPECT_FALSE(continueVisible());
     EXPECT_FALSE(ctx().gamePaused);

@@ -193,7 +193,8 @@ TEST_F(JourneyMovement, TheArcStaysOnScreenAndReachableWhereverItIsDragged) {
         EXPECT_FLOAT_EQ(journey().caravan.heading(), c.arcX) << c.dragTo;
         EXPECT_DOUBLE_EQ(store().get("caravan").field("rotation").number(), c.arcX) << c.dragTo;
     }
-    // From the left edge, every heading of a full turn is one drag away.
+    // Within the arc's reach, from its left edge on, every heading of a full turn
+    // can be dragged to: each drag here goes on from where the last one left it.
     for (float heading = 80; heading <= 80 + 360; heading += 45) {
         const float from = arc.x();
         eng().input.touch({engine::TouchPhase::began, from, 50, from, 50});

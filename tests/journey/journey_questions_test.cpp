@@ -15,8 +15,10 @@ namespace {
 
 class QuestionsTest : public JourneyTest {
 public:
-    using JourneyTest::tapLabel;  // the cases' tables name it
+    using JourneyTest::tapText;  // the cases' tables name it
     using JourneyTest::tickOn;
+    using JourneyTest::reachAndContinue;
+    using JourneyTest::goblinAttack;
     using JourneyTest::questionOnScreen;
 
     using JourneyTest::ctx;
@@ -28,7 +30,6 @@ public:
     using JourneyTest::press;
     using JourneyTest::scene;
     using JourneyTest::tapContinue;
-    using JourneyTest::tapText;
     using JourneyTest::waitMs;
 };
 
@@ -44,15 +45,15 @@ const Step openQuestions[] = {
      [](QuestionsTest& t) {
          t.press(*t.journey().controls.status);
          t.frames(1);
-         t.tapLabel("Save");
-         t.tapLabel("Load");
+         t.tapText("Save");
+         t.tapText("Load");
          t.tapText("✘");  // the upper one, "Load Game?"
      }},
     {"FastMessageContinuedBesideIt",
      [](QuestionsTest& t) {
          t.press(*t.journey().controls.status);
          t.frames(1);
-         t.tapLabel("Save");
+         t.tapText("Save");
          t.tapContinue();  // below the box, still reachable
      }},
 };
@@ -61,46 +62,25 @@ const Step openQuestions[] = {
 const Step handOvers[] = {
     {"GoblinAttack",
      [](QuestionsTest& t) {
-         t.placeCaravan(1500, 900, 0);
-         t.force({205, 1});
-         t.waitMs(1000);
-         t.frames(2);
+         t.goblinAttack();
          EXPECT_EQ(t.scene(), "showLandmark");
      }},
-    {"ElvenTown",
-     [](QuestionsTest& t) {
-         t.tickOn(400, 300);
-         t.tapContinue();
-         t.frames(2);
-         EXPECT_EQ(t.scene(), "shopMenu");
-     }},
-    {"MainEnding",
-     [](QuestionsTest& t) {
-         t.tickOn(500, 600);
-         t.tapContinue();
-         t.frames(2);
-         EXPECT_EQ(t.scene(), "showLandmark");
-     }},
-    {"Cliff",
-     [](QuestionsTest& t) {
-         t.tickOn(800, 300);
-         t.tapContinue();
-         t.frames(2);
-         EXPECT_EQ(t.scene(), "GameOver");
-     }},
+    {"ElvenTown", [](QuestionsTest& t) { t.reachAndContinue(400, 300, "shopMenu"); }},
+    {"MainEnding", [](QuestionsTest& t) { t.reachAndContinue(500, 600, "showLandmark"); }},
+    {"Cliff", [](QuestionsTest& t) { t.reachAndContinue(800, 300, "GameOver"); }},
     {"Hunt",
      [](QuestionsTest& t) {
          ASSERT_EQ(t.journey().pace(), 0);
          // The resting menu, as "✘" brings it back at pace 0 and the next day does
          // after a fast message's Continue.
          if (!t.findText("Hunt")) t.journey().showRestingMenu();
-         t.tapLabel("Hunt");
+         t.tapText("Hunt");
          t.frames(2);
          EXPECT_EQ(t.scene(), "thornhop");
      }},
     {"QuitConfirmedOverIt",
      [](QuestionsTest& t) {
-         t.tapLabel("Quit");
+         t.tapText("Quit");
          t.tapText("✔");
          t.frames(2);
          EXPECT_EQ(t.scene(), "GameOver");
