@@ -5,8 +5,8 @@
 // stillAfterMs (nothing presented, no input), the loop wakes once every
 // stepsPerStillWake steps and runs them together; the game's steps are the same
 // (FixedSteps owes them), only a change that a step makes on its own is shown up
-// to stepsPerStillWake - 1 steps (33 ms) later. The wait ends at once on input, which makes the screen active
-// again.
+// to stepsPerStillWake - 1 steps (33 ms) later. The wait ends at once on input,
+// which makes the screen active again.
 //
 //   pacing.active(nowMs);                              // after input or a present
 //   sleep(pacing.sleepMs(nowMs, steps.msUntilDue(...)));
