@@ -2,6 +2,7 @@
 // The values held by the shared variable store: absent, boolean, number, text,
 // record, list or a display object. Records and lists are shared by reference:
 // copying a Value that holds one copies the reference, never the contents.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -87,5 +88,8 @@ int clampedInt(double n, int lo, int hi);
 // The largest whole number a stored number (a double) holds exactly: 2^53.
 // Counts stop there: above it one more could not be added exactly.
 inline constexpr std::uint64_t largestExactCount = std::uint64_t(1) << 53;
+// `have` plus `gain`, stopping at largestExactCount: a stock or a purse that
+// grows past it would hold a value no save could keep.
+inline double addedCount(double have, double gain) { return std::min(have + gain, double(largestExactCount)); }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // Shots, kills, hits and the two ends of a hunt: the stage clear and the loss.
 #include "hunt/hunt.h"
 
+#include "core/value.h"
+
 namespace quill {
 
 engine::Image* Hunt::makeShot(const std::string& path, float size) {
@@ -63,7 +65,7 @@ void Hunt::checkForStangeClear() {
     std::vector<std::string> types;
     for (auto& c : enemies) types.push_back(c->myType);
     engine::Store& store = engine.store;
-    store.set("KGofFood", store.get("KGofFood").number() + catchKg(types));
+    store.set("KGofFood", engine::addedCount(store.get("KGofFood").number(), catchKg(types)));
     m_game.gameover = true;  // before the hiding, so nothing else of this request runs
     returnToMainGameScreen();
 }

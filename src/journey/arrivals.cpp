@@ -1,5 +1,7 @@
 #include "journey/arrivals.h"
 
+#include "core/value.h"
+
 namespace quill {
 
 void playTown(Journey& j) { j.engine.audio.playTheme("audio/town.mp3"); }
@@ -56,7 +58,7 @@ void teleportSuccess(Journey& j, const std::string& label) {
 // exit box puts its own message on the console, and that one must stay readable
 // with its Continue (which resumes play, at pace 0 with the resting menu).
 void afterTreasuChest1(Journey& j) {
-    j.store.set("gold", j.store.get("gold").number() + treasureGold);
+    j.store.set("gold", engine::addedCount(j.store.get("gold").number(), treasureGold));
     j.setPace(0);
     j.console.hideTextArea();
     j.console.disableContinueButton();

@@ -1,6 +1,7 @@
 #include "shops/buy_store_item_scene.h"
 
 #include "console/text_console.h"
+#include "core/value.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/keyboard_scene.h"
 #include "frontend/menu_widgets.h"
@@ -80,7 +81,7 @@ void BuyStoreItemGeneralScene::completePurchase() {
     engine::Store& store = m_game.store();
     const PurchaseParameters p = *m_params;  // the scene is discarded below
     store.set("inputBuffer", noAnswer);
-    store.set(p.setVariable, store.get(p.setVariable).number() + double(m_pendingCount));
+    store.set(p.setVariable, engine::addedCount(store.get(p.setVariable).number(), double(m_pendingCount)));
     store.set("gold", store.get("gold").number() - double(m_goldUsed));
     m_game.engine.scenes.removeScene(name());  // its next entry starts afresh
     m_game.engine.log.line("going to scene:" + p.nextScreenName);

@@ -1,6 +1,8 @@
 // The three ends of a hunt: the stage clear with its catch, the loss that ends
 // the game, and leaving by "[<<]"; and the whole way there and back from the journey.
+#include "core/value.h"
 #include "hunt/hunt_fixture.h"
+#include "journey/save_checks.h"
 #include "journey/journey_fixture.h"
 
 namespace hunttest {
@@ -57,6 +59,18 @@ INSTANTIATE_TEST_SUITE_P(HuntCatchTable, HuntCatch,
                          ::testing::Values(CatchCase{{1}, 6}, CatchCase{{2}, 6}, CatchCase{{3}, 0},
                                            CatchCase{{3, 3}, 0}, CatchCase{{1, 3, 2}, 12},
                                            CatchCase{{1, 1, 2, 2, 1, 2, 1}, 42}));
+
+// Food that a save may hold, next to the largest count a number keeps exactly:
+// the catch must not lift it to a value the next Load refuses.
+TEST_F(HuntEnd, TheCatchStopsAtTheLargestCountASaveHolds) {
+    enterHunt(aroundTheBall({1}));
+    const double limit = double(engine::largestExactCount);
+    store().set("KGofFood", limit - 2);
+    hunt().enemies[0]->group->setVisible(false);
+    hunt().checkForStangeClear();
+    EXPECT_EQ(store().get("KGofFood").number(), limit);
+    EXPECT_EQ(quill::saveValueFault("KGofFood", limit), "");
+}
 
 TEST_F(HuntEnd, TheClearHidesEverythingAndStopsTheMusicBeforeLeaving) {
     enterHunt(aroundTheBall({1, 3}));

@@ -1,6 +1,8 @@
 // Terrain and arrivals on the fixture level: towns, list order, the road and the
 // curse, landmarks, the tundra, the teleporter, the treasure and the cliff.
+#include "core/value.h"
 #include "journey/journey_fixture.h"
+#include "journey/save_checks.h"
 
 namespace journeytest {
 namespace {
@@ -213,6 +215,21 @@ TEST_F(JourneyTerrain, TheTreasurePaysEachTimeThenGlidesToTheTeleportersExit) {
     waitMs(1600);
     EXPECT_FLOAT_EQ(journey().caravan.x(), 1200);
     EXPECT_FLOAT_EQ(journey().caravan.y(), 400);
+}
+
+// Gold that a save may hold, next to the largest count a number keeps exactly:
+// the treasure must not lift it to a value the next Load refuses.
+TEST_F(JourneyTerrain, TheTreasureStopsAtTheLargestCountASaveHolds) {
+    enterJourney();
+    const double limit = double(engine::largestExactCount);
+    store().set("gold", limit - 5);
+    ASSERT_EQ(quill::saveValueFault("gold", limit - 5), "");
+    placeCaravan(1300, 300);
+    tick();
+    waitForPrint();
+    tapContinue();
+    EXPECT_EQ(number("gold"), limit);
+    EXPECT_EQ(quill::saveValueFault("gold", number("gold")), "");
 }
 
 TEST_F(JourneyTerrain, AFallFromTheCliffEndsTheGame) {

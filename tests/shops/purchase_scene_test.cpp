@@ -1,6 +1,8 @@
 // The purchase scene from the shop menu: the arrival text, the count typed in
 // the keyboard scene, the refusals, the confirmation's yes and no, and what a
 // completed purchase changes.
+#include "core/value.h"
+#include "journey/save_checks.h"
 #include "shops/purchase_rules.h"
 #include "shops_fixture.h"
 
@@ -80,6 +82,19 @@ TEST_F(PurchaseScene, LeadingZerosAreRepeatedAsTypedAndCountAsTheirNumber) {
     tapText("✔");
     EXPECT_EQ(number("HPpotions"), 9);
     EXPECT_EQ(number("gold"), 4000 - 350);
+}
+
+// Stock that a save may hold, next to the largest count a number keeps exactly:
+// a purchase must not lift it to a value the next Load refuses.
+TEST_F(PurchaseScene, StockStopsAtTheLargestCountASaveHolds) {
+    const double limit = double(engine::largestExactCount);
+    buyFood(4000);
+    store().set("KGofFood", limit - 3);
+    answer("10");
+    tapText("✔");
+    EXPECT_EQ(number("gold"), 4000 - 100);
+    EXPECT_EQ(number("KGofFood"), limit);
+    EXPECT_EQ(quill::saveValueFault("KGofFood", number("KGofFood")), "");
 }
 
 struct RefusalCase {
