@@ -58,8 +58,8 @@ std::string markerText() {
 
 }  // namespace
 
-const std::array<SaveFile, 7>& saveFiles() {
-    static const std::array<SaveFile, 7> files{{
+const std::array<SaveFile, saveFileCount>& saveFiles() {
+    static const std::array<SaveFile, saveFileCount> files{{
         {"saveCaravanFile.json", "caravan"},
         {"saveChacartersFile.json", "characters"},  // the game's own spelling of the file
         {"saveGoldFile.json", "gold"},

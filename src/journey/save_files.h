@@ -11,6 +11,7 @@
 // seven files are all of the old save or all of the new one. The names and the
 // content of the seven files are those older saves have, so those still load.
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,7 +29,8 @@ struct SaveFile {
 // The seven files in save order: caravan, characters, gold, the potions,
 // unicorns, food. Only these fixed names (and their temporaries and the
 // marker) ever reach a path.
-const std::array<SaveFile, 7>& saveFiles();
+inline constexpr std::size_t saveFileCount = 7;
+const std::array<SaveFile, saveFileCount>& saveFiles();
 
 inline constexpr const char* saveCommitMarker = "saveFiles.commit";
 

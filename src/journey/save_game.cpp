@@ -1,7 +1,6 @@
 #include "journey/save_game.h"
 
 #include <array>
-#include <type_traits>
 #include <utility>
 
 #include "core/value_json.h"
@@ -43,7 +42,7 @@ bool writeSave(const std::filesystem::path& dir, const engine::Store& store, eng
 LoadOutcome readSave(const std::filesystem::path& dir, engine::Store& store, engine::Log& log) {
     if (!recoverSave(dir, log)) return LoadOutcome::refused;
     const auto& files = saveFiles();
-    std::array<SaveRead, std::tuple_size_v<std::decay_t<decltype(files)>>> reads;
+    std::array<SaveRead, saveFileCount> reads;
     bool refused = false;
     for (std::size_t i = 0; i < files.size(); ++i) {
         reads[i] = readSaveFile(dir, files[i].key, files[i].fileName, log);

@@ -69,7 +69,7 @@ TEST_F(HuntEnd, TheCatchStopsAtTheLargestCountASaveHolds) {
     hunt().enemies[0]->group->setVisible(false);
     hunt().checkForStangeClear();
     EXPECT_EQ(store().get("KGofFood").number(), limit);
-    EXPECT_EQ(quill::saveValueFault("KGofFood", limit), "");
+    EXPECT_EQ(quill::saveValueFault("KGofFood", store().get("KGofFood").number()), "");
 }
 
 TEST_F(HuntEnd, TheClearHidesEverythingAndStopsTheMusicBeforeLeaving) {
