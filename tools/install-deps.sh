@@ -4,7 +4,7 @@
 #   tools/install-deps.sh assets     also the generators that redraw the assets
 #   tools/install-deps.sh fuzz       also clang and its libFuzzer (tools/run-fuzz.sh)
 #   tools/install-deps.sh web        also the browser build's toolchain (tools/build-web.sh)
-#   tools/install-deps.sh web-tests  also the browser and node for its tests
+#   tools/install-deps.sh web-tests  also the browser, its driver and Selenium for its tests
 #   tools/install-deps.sh windows    also the Windows cross build and its Wine test
 set -euo pipefail
 
@@ -28,7 +28,7 @@ if [[ "${1:-}" == web* ]]; then
   packages+=(emscripten python3 python3-fonttools lame)
 fi
 if [[ "${1:-}" == "web-tests" ]]; then
-  packages+=(chromium nodejs)
+  packages+=(chromium chromium-driver python3 python3-selenium python3-pil)
 fi
 
 missing=()

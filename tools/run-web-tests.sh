@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build's tests (tests/web): builds the page (tools/build-web.sh)
 # and the desktop game whose screenshot the page's canvas is compared with,
-# and plays the game in Debian's chromium, driven over its DevTools pipe.
+# and plays the game in Debian's chromium, driven by Debian's chromedriver
+# through Selenium (tests/web/browser_test.py).
 #   tools/run-web-tests.sh [DESKTOP-BUILD-DIR]      (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,4 +11,5 @@ site=$(tools/build-web.sh | tail -n 1)
 desktop=${1:-build}
 [[ -f "$desktop/CMakeCache.txt" ]] || cmake -S . -B "$desktop" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$desktop" -j"${JOBS:-$(nproc 2>/dev/null || echo 4)}" --target quillmarsh
-node tests/web/browser.test.mjs "$site" "$desktop/quillmarsh"
+# Debian's own Python, where Debian's Selenium and PIL are installed.
+/usr/bin/python3 tests/web/browser_test.py "$site" "$desktop/quillmarsh"

@@ -1,0 +1,188 @@
+"""The browser build in a real browser (Debian's chromium, headless, software
+WebGL): the page loads and draws, music waits for a gesture, the scenario files
+play as they do headless, saves survive a reload, the journey looks as on the
+desktop, and the game-over OK opens the maker's page in a new tab.
+
+  /usr/bin/python3 tests/web/browser_test.py SITE-DIR DESKTOP-BINARY
+(tools/run-web-tests.sh builds both and runs this.)"""
+import glob
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.parse
+
+from harness import VIEWPORT, GamePage, Site, compare_pngs, run_scenario
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
+DRIVEN = "?driver&seed=1"
+SITE_DIR = DESKTOP_BINARY = None
+site = None
+
+
+def web_scenario(name):
+    with open(os.path.join(HERE, "scenarios", name), encoding="utf-8") as f:
+        return f.read()
+
+
+# Headless chromium lets any page play sound at once; a player's browser holds
+# a page's audio suspended until its first gesture. This puts that rule back.
+SUSPENDED_AUDIO = """(() => {
+  const Real = window.AudioContext;
+  window.AudioContext = class extends Real {
+    constructor(...args) {
+      super(...args);
+      this.suspend();
+    }
+  };
+})();"""
+
+
+def setUpModule():
+    global site
+    site = Site(SITE_DIR)
+
+
+def tearDownModule():
+    site.close()
+
+
+class BrowserBuild(unittest.TestCase):
+    maxDiff = None
+
+    def test_1_page_loads_draws_the_title_without_a_gesture_and_starts_the_music_on_the_first_tap(self):
+        with GamePage(init_script=SUSPENDED_AUDIO) as page:
+            site.served()
+            page.open_game(site)
+            page.wait_for("() => Module.firstFrameMs !== undefined", timeout=60)
+            downloaded = site.served()
+            print(f"# download: {downloaded / 1e6:.2f} MB (html, js, wasm and data)")
+            self.assertLess(downloaded, 15e6, f"the page fetched {downloaded} bytes")
+            self.assertEqual(page.drive("scene")["scene"], "title")
+            loading = page.evaluate("""() => ({
+              progress: document.querySelector('#loading progress').value,
+              shown: getComputedStyle(document.getElementById('loading')).display !== 'none',
+            })""")
+            self.assertEqual(loading, {"progress": 1, "shown": False},
+                             "the progress bar filled, then gave way to the game")
+
+            audio_state = "() => Module.SDL2 && Module.SDL2.audioContext.state"
+            self.assertEqual(page.evaluate(audio_state), "suspended", "no sound before a gesture")
+            self.assertEqual(page.drive("audio")["music"], "audio/QuillmarshOpening.mp3", "the music is under way")
+            page.click_at(20, 20)
+            page.wait_for("() => Module.SDL2.audioContext.state === 'running'", timeout=10)
+            self.assertEqual(page.errors(), [])
+
+    def test_2_scenario_files_play_in_the_browser_as_they_do_headless(self):
+        files = sorted(glob.glob(os.path.join(REPO, "tests", "scenarios", "*.txt")))
+        problems, played = [], 0
+        for file in files:
+            with open(file, encoding="utf-8") as f:
+                text = f.read()
+            if re.search(r"^# level:", text, re.M):
+                continue  # fixture levels are not in the page's data
+            name = os.path.basename(file)
+            with GamePage() as page:
+                page.open_game(site, DRIVEN)
+                problems += [f"{name}: {m}" for m in run_scenario(page, text)]
+                problems += [f"{name}: {e}" for e in page.errors()]
+            played += 1
+        print(f"# scenarios played in the browser: {played} of {len(files)}")
+        self.assertGreater(played, 0, "no scenario ran")
+        self.assertEqual(problems, [])
+
+    def test_3_a_save_survives_a_reload_load_brings_back_gold_food_and_the_caravan(self):
+        with GamePage() as page:
+            page.open_game(site, DRIVEN)
+            self.assertEqual(run_scenario(page, web_scenario("before_reload_shop_and_save.txt")), [])
+            page.wait_for("() => !Module.syncingDocuments()", timeout=10)
+            page.driver.refresh()
+            page.wait_for_game()
+            files = page.evaluate("() => FS.readdir('/documents').filter((f) => f.endsWith('.json')).sort()")
+            self.assertEqual(len(files), 7, f"the seven save files come back from IndexedDB: {files}")
+            self.assertEqual(run_scenario(page, web_scenario("after_reload_load.txt")), [])
+            self.assertEqual(page.errors(), [])
+
+    def test_4_the_journey_on_the_canvas_looks_as_on_the_desktop(self):
+        # The first scenario's steps up to the journey's first picture.
+        text = web_scenario("before_reload_shop_and_save.txt")
+        prefix = text[:text.index("get gold")]
+        with tempfile.TemporaryDirectory(prefix="quillmarsh-web-") as work, GamePage() as page:
+            desktop_png = os.path.join(work, "desktop.png")
+            script = os.path.join(work, "journey.txt")
+            with open(script, "w", encoding="utf-8") as f:
+                f.write(f"{prefix}\nscreenshot {desktop_png}\n")
+            subprocess.run([DESKTOP_BINARY, "--headless", "--seed", "1", "--documents", work, "--script", script],
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+            page.open_game(site, DRIVEN)
+            self.assertEqual(run_scenario(page, prefix), [])
+            self.assertEqual(page.drive("scene")["scene"], "mainGameScreen")
+            page.settle()
+            with open(desktop_png, "rb") as f:
+                difference = compare_pngs(page.screenshot("#canvas"), f.read())
+            self.assertNotIn("sizes", difference, "both pictures are 1724 x 1024")
+            print(f"# journey, canvas against desktop: mean difference {difference['mean_difference']:.3f} "
+                  f"of 255 per channel, {difference['differing_share'] * 100:.3f} % of pixels off by more than 24")
+            self.assertLess(difference["mean_difference"], 2, difference)
+            self.assertLess(difference["differing_share"], 0.01, difference)
+
+    def test_5_the_canvas_follows_the_window_letterboxes_and_goes_full_screen(self):
+        with GamePage() as page:
+            page.open_game(site, DRIVEN)
+            for line in ("frames 1", "wait 5500"):
+                self.assertTrue(page.drive(line)["ok"])
+            english = next((o for o in page.drive("objects")["objects"] if o.get("text") == "English"), None)
+            self.assertIsNotNone(english, "the language menu is up")
+
+            width, height = 1000, 900
+            page.set_viewport(width, height)
+            page.settle()
+            self.assertEqual(page.evaluate("() => [Module.canvas.width, Module.canvas.height]"), [width, height])
+            # A real click where the letterboxed button is drawn picks English.
+            scale = min(width / VIEWPORT[0], height / VIEWPORT[1])
+            left, top = (width - VIEWPORT[0] * scale) / 2, (height - VIEWPORT[1] * scale) / 2
+            page.click_at(left + english["x"] * scale, top + english["y"] * scale)
+            page.settle()
+            self.assertTrue(page.drive("wait 400")["ok"])
+            self.assertEqual(page.drive("scene")["scene"], "chooseDifficulty")
+            self.assertEqual(page.drive("get language")["value"], "English")
+
+            page.click("#fullscreen")
+            page.wait_for("() => document.fullscreenElement !== null", timeout=10)
+            self.assertEqual(page.errors(), [])
+
+    def test_6_the_game_over_ok_opens_the_makers_page_in_a_new_tab_and_the_game_goes_on(self):
+        maker = site.url + "maker-page.html"
+        with GamePage() as page:
+            page.open_game(site, f"{DRIVEN}&maker-page={urllib.parse.quote(maker, safe='')}")
+            for line in ("frames 1", "goto GameOver", "frames 2"):
+                self.assertTrue(page.drive(line)["ok"])
+            ok = next((o for o in page.drive("objects")["objects"] if o.get("text") == "OK"), None)
+            self.assertIsNotNone(ok, "the OK button is on screen")
+            page.settle()
+            game = page.driver.current_window_handle
+            before = set(page.driver.window_handles)
+            page.click_at(ok["x"], ok["y"])
+            deadline = time.monotonic() + 30
+            while not (set(page.driver.window_handles) - before):
+                self.assertLess(time.monotonic(), deadline, "no new tab within 30 s")
+                time.sleep(0.05)
+            page.driver.switch_to.window((set(page.driver.window_handles) - before).pop())
+            # A tab opened by a page starts on an empty document, then loads its address.
+            page.wait_for("() => document.readyState === 'complete' && location.href !== 'about:blank'", timeout=60)
+            self.assertEqual(page.driver.current_url, maker)
+            page.driver.switch_to.window(game)
+            self.assertTrue(page.drive("frames 1")["ok"], "the game page still runs")
+            self.assertEqual(page.errors(), [])
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit("usage: /usr/bin/python3 tests/web/browser_test.py SITE-DIR DESKTOP-BINARY")
+    SITE_DIR, DESKTOP_BINARY = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1], verbosity=2)

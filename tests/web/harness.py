@@ -1,0 +1,278 @@
+"""What the browser tests and the page-load bench share: a local server for the
+built page, Debian's chromium (never a downloaded browser) driven by Debian's
+chromedriver through Selenium, the page's driver, the scenario format of
+tests/scenarios, and a pixel comparison."""
+import base64
+import http.server
+import io
+import json
+import os
+import re
+import threading
+import time
+
+from PIL import Image, ImageChops, ImageStat
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+CHROMIUM = os.environ.get("QUILLMARSH_CHROMIUM", "/usr/bin/chromium")
+CHROMEDRIVER = os.environ.get("QUILLMARSH_CHROMEDRIVER", "/usr/bin/chromedriver")
+
+# The content size: a viewport of it holds the canvas at one pixel per pixel.
+VIEWPORT = (1724, 1024)
+
+CONTENT_TYPES = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript",
+    ".wasm": "application/wasm",
+    ".data": "application/octet-stream",
+}
+
+
+class Site:
+    """Serves `site_dir` on a free local port, plus /maker-page.html standing in
+    for the maker's web page. `served()` answers the bytes sent since the last
+    call."""
+
+    def __init__(self, site_dir):
+        root = os.path.realpath(site_dir)
+        site = self
+        self._bytes = 0
+        self._lock = threading.Lock()
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                name = self.path.split("?", 1)[0].split("#", 1)[0]
+                if name == "/maker-page.html":
+                    self._answer(b"<!doctype html><title>The maker</title>", CONTENT_TYPES[".html"])
+                    return
+                file = os.path.realpath(os.path.join(root, (name.lstrip("/") or "index.html")))
+                if not file.startswith(root + os.sep) or not os.path.isfile(file):
+                    self.send_error(404)
+                    return
+                with open(file, "rb") as f:
+                    body = f.read()
+                with site._lock:
+                    site._bytes += len(body)
+                self._answer(body, CONTENT_TYPES.get(os.path.splitext(file)[1], "application/octet-stream"))
+
+            def _answer(self, body, content_type):
+                self.send_response(200)
+                self.send_header("content-type", content_type)
+                self.send_header("cache-control", "no-store")
+                self.send_header("content-length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_message(self, *args):
+                pass
+
+        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
+        self._thread.start()
+        self.url = f"http://127.0.0.1:{self._server.server_address[1]}/"
+
+    def served(self):
+        with self._lock:
+            b, self._bytes = self._bytes, 0
+        return b
+
+    def close(self):
+        self._server.shutdown()
+        self._server.server_close()
+
+
+class GamePage:
+    """One fresh browser (its own profile: cookies, storage, IndexedDB) showing
+    one page, headless with software WebGL (SwiftShader). Page errors and console
+    errors are gathered in `errors()`."""
+
+    def __init__(self, viewport=VIEWPORT, init_script=None):
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for arg in ("--headless", "--no-sandbox", "--enable-unsafe-swiftshader", "--hide-scrollbars",
+                    "--force-color-profile=srgb", "--disable-dev-shm-usage", "--disable-popup-blocking",
+                    "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+                    "--disable-backgrounding-occluded-windows", "--log-level=3"):
+            options.add_argument(arg)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        # A scenario runs all its commands in one script.
+        self.driver.set_script_timeout(600)
+        self._errors = []
+        self.set_viewport(*viewport)
+        if init_script:
+            self.cdp("Page.addScriptToEvaluateOnNewDocument", source=init_script)
+
+    def close(self):
+        self.driver.quit()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def cdp(self, method, **params):
+        return self.driver.execute_cdp_cmd(method, params)
+
+    def set_viewport(self, width, height):
+        self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
+                 mobile=False)
+
+    def errors(self):
+        # Uncaught exceptions come as "javascript", console.error as "console-api";
+        # failed fetches of the page's own (a favicon) are not the game's.
+        for entry in self.driver.get_log("browser"):
+            if entry["level"] == "SEVERE" and entry.get("source") in ("javascript", "console-api"):
+                self._errors.append(entry["message"])
+        return list(self._errors)
+
+    def evaluate(self, function, arg=None):
+        """Calls the JavaScript `function` (an expression) with `arg` in the page and
+        answers its value, awaited if it is a promise."""
+        return self.driver.execute_script(f"return ({function})(arguments[0]);", arg)
+
+    def wait_for(self, function, arg=None, timeout=30):
+        """Polls `function(arg)` in the page every 50 ms until it answers a truthy
+        value; fails after `timeout` seconds."""
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                value = self.evaluate(function, arg)
+            except Exception as e:  # a reload replaced the document under the call
+                if not re.search(r"context was destroyed|Cannot find context|navigated", str(e)):
+                    raise
+                value = None
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise TimeoutError(f"timed out after {timeout} s waiting for {function}")
+            time.sleep(0.05)
+
+    def open_game(self, site, query=""):
+        self.driver.get(site.url + "index.html" + query)
+        self.wait_for_game()
+
+    def wait_for_game(self):
+        """Waits until the page's main() has run."""
+        self.wait_for("() => window.Module && Module.calledRun === true", timeout=120)
+
+    def drive(self, line):
+        """One driver command; the answer parsed."""
+        return json.loads(self.evaluate("(l) => Module.driver(l)", line))
+
+    def settle(self):
+        """Waits for two animation frames, so the canvas shows the game's latest picture."""
+        self.evaluate("() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))")
+
+    def click_at(self, x, y):
+        """A left click as a player's mouse makes it: move, press, release."""
+        self.cdp("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y, button="none", buttons=0)
+        for kind, buttons in (("mousePressed", 1), ("mouseReleased", 0)):
+            self.cdp("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", buttons=buttons,
+                     clickCount=1)
+
+    def box_of(self, selector):
+        box = self.evaluate("""(s) => {
+            const e = document.querySelector(s);
+            if (!e) return null;
+            const r = e.getBoundingClientRect();
+            return {x: r.left, y: r.top, width: r.width, height: r.height};
+        }""", selector)
+        if not box or not box["width"] or not box["height"]:
+            raise AssertionError(f"no visible {selector} on the page")
+        return box
+
+    def click(self, selector):
+        box = self.box_of(selector)
+        self.click_at(box["x"] + box["width"] / 2, box["y"] + box["height"] / 2)
+
+    def screenshot(self, selector):
+        """A PNG of what the element `selector` covers, at one pixel per CSS pixel."""
+        clip = dict(self.box_of(selector), scale=1)
+        return base64.b64decode(self.cdp("Page.captureScreenshot", format="png", clip=clip,
+                                         fromSurface=True)["data"])
+
+
+# ---- Scenarios (the format of tests/scenarios/README.md) ----
+
+def _is_command(line):
+    t = line.lstrip(" \t\r")
+    return t != "" and t[0] not in "#?"
+
+
+def is_subset(expected, actual):
+    """Expected values are a deep subset of the answer: objects by key, arrays
+    element by element and of equal length, scalars exactly (true is not 1)."""
+    if isinstance(expected, dict):
+        return isinstance(actual, dict) and all(k in actual and is_subset(v, actual[k])
+                                                for k, v in expected.items())
+    if isinstance(expected, list):
+        return (isinstance(actual, list) and len(actual) == len(expected)
+                and all(is_subset(e, a) for e, a in zip(expected, actual)))
+    if isinstance(expected, bool) or isinstance(actual, bool):
+        return type(expected) is type(actual) and expected == actual
+    return expected == actual
+
+
+def parse_scenario(text):
+    steps, faults = [], []
+    for index, raw in enumerate(text.split("\n")):
+        line = raw.rstrip("\r")
+        if _is_command(line):
+            steps.append({"line": index + 1, "command": line, "expected": []})
+            continue
+        t = line.strip()
+        if not t.startswith("?"):
+            continue
+        try:
+            expected = json.loads(t[1:])
+        except ValueError:
+            expected = None
+        if not steps:
+            faults.append(f"line {index + 1}: expectation before any command")
+        elif not isinstance(expected, dict):
+            faults.append(f"line {index + 1}: expectation is not a JSON object")
+        else:
+            steps[-1]["expected"].append(expected)
+    return steps, faults
+
+
+def run_scenario(page, text):
+    """Runs a scenario's commands in the page in one go; answers the mismatches
+    (empty when every answer fits)."""
+    steps, faults = parse_scenario(text)
+    lines = page.evaluate("(cs) => cs.map((c) => Module.driver(c))", [s["command"] for s in steps])
+    mismatches = list(faults)
+    for step, line in zip(steps, lines):
+        where = f"line {step['line']} `{step['command']}`"
+        try:
+            answer = json.loads(line)
+        except ValueError:
+            mismatches.append(f"{where}: answer is not JSON: {line}")
+            continue
+        if not step["expected"] and answer.get("ok") is not True:
+            mismatches.append(f"{where}: failed: {line}")
+        for e in step["expected"]:
+            if not is_subset(e, answer):
+                mismatches.append(f"{where}: expected {json.dumps(e)}, answered {line}")
+    return mismatches
+
+
+# ---- Pictures ----
+
+def compare_pngs(png_a, png_b, tolerance=24):
+    """The mean difference per channel (0 to 255) of two PNGs of the same size,
+    and the share of pixels where a channel differs by more than `tolerance`;
+    or their sizes when they differ."""
+    a = Image.open(io.BytesIO(png_a)).convert("RGB")
+    b = Image.open(io.BytesIO(png_b)).convert("RGB")
+    if a.size != b.size:
+        return {"sizes": [*a.size, *b.size]}
+    difference = ImageChops.difference(a, b)
+    mean = sum(ImageStat.Stat(difference).mean) / 3
+    over = [band.point(lambda v: 255 if v > tolerance else 0) for band in difference.split()]
+    worst = ImageChops.lighter(ImageChops.lighter(over[0], over[1]), over[2])
+    differing = worst.histogram()[255]
+    return {"mean_difference": mean, "differing_share": differing / (a.size[0] * a.size[1])}
