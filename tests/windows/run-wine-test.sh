@@ -114,7 +114,7 @@ sed "s|SHOT|$(winpath "$out/journey-windows.png" | sed 's/\\/\\\\/g')|" "$here/j
   >"$out/shot-linux.answers" 2>/dev/null || fail "the Linux windowed run failed"
 run_windows --seed 1 --script "$(winpath "$out/shot-windows.txt")" >"$out/shot-windows.answers" 2>"$out/shot-windows.log"
 if [[ -s "$out/journey-windows.png" && -s "$out/journey-linux.png" ]]; then
-  echo "wine-test: windowed journey, Windows against Linux: $(python3 "$here/png_diff.py" \
+  echo "wine-test: windowed journey, Windows against Linux: $(/usr/bin/python3 "$here/png_diff.py" \
     "$out/journey-linux.png" "$out/journey-windows.png")"
 else
   fail "no windowed screenshot"

@@ -8,17 +8,18 @@ enable_language(RC)
 set_target_properties(quillmarsh PROPERTIES WIN32_EXECUTABLE ON)
 
 # The icon: the game's own at its drawn sizes (tools/make_icons.sh), each PNG an
-# entry of the .ico, wrapped at build time.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# entry of the .ico as it is, wrapped at build time by icoutils' icotool.
+find_program(QUILLMARSH_ICOTOOL icotool REQUIRED)
 set(QUILLMARSH_WINDOWS_ICON_PNGS)
+set(QUILLMARSH_WINDOWS_ICON_RAW)
 foreach(size 256 128 64 48)
   list(APPEND QUILLMARSH_WINDOWS_ICON_PNGS ${CMAKE_SOURCE_DIR}/packaging/linux/icons/quillmarsh-${size}.png)
+  list(APPEND QUILLMARSH_WINDOWS_ICON_RAW --raw=${CMAKE_SOURCE_DIR}/packaging/linux/icons/quillmarsh-${size}.png)
 endforeach()
 set(QUILLMARSH_WINDOWS_ICON_FILE ${CMAKE_BINARY_DIR}/quillmarsh.ico)
 add_custom_command(OUTPUT ${QUILLMARSH_WINDOWS_ICON_FILE}
-  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/png_to_ico.py
-          ${QUILLMARSH_WINDOWS_ICON_FILE} ${QUILLMARSH_WINDOWS_ICON_PNGS}
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/png_to_ico.py ${QUILLMARSH_WINDOWS_ICON_PNGS}
+  COMMAND ${QUILLMARSH_ICOTOOL} --create --output=${QUILLMARSH_WINDOWS_ICON_FILE} ${QUILLMARSH_WINDOWS_ICON_RAW}
+  DEPENDS ${QUILLMARSH_WINDOWS_ICON_PNGS}
   COMMENT "Making the program's icon")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/quillmarsh.rc.in ${CMAKE_BINARY_DIR}/quillmarsh.rc @ONLY)
 set_source_files_properties(${CMAKE_BINARY_DIR}/quillmarsh.rc PROPERTIES OBJECT_DEPENDS ${QUILLMARSH_WINDOWS_ICON_FILE})
