@@ -49,6 +49,8 @@ TEST_F(DriverTest, SetRefusesTextTheGameWouldRefuseInAFileAndKeepsTheValue) {
         {"{\"size\":" + deep + "}", "set: nested deeper than 64 levels"},
         {"1e309", "set: a number out of range ([json.exception.out_of_range.406] number overflow parsing '1e309')"},
         {"[1,", "set: not valid JSON ("},
+        {std::string("7\0garbage", 9), "set: not valid JSON (a NUL byte at byte 2)"},
+        {std::string("[1]\0", 4), "set: not valid JSON (a NUL byte at byte 4)"},
     };
     for (const Case& c : cases) {
         const json answer = runOne("set party " + c.json);

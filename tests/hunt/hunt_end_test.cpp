@@ -2,7 +2,7 @@
 // the game, and leaving by "[<<]"; and the whole way there and back from the journey.
 #include "core/value.h"
 #include "hunt/hunt_fixture.h"
-#include "journey/save_checks.h"
+#include "journey/save_game.h"
 #include "journey/journey_fixture.h"
 
 namespace hunttest {
@@ -69,7 +69,7 @@ TEST_F(HuntEnd, TheCatchStopsAtTheLargestCountASaveHolds) {
     hunt().enemies[0]->group->setVisible(false);
     hunt().checkForStangeClear();
     EXPECT_EQ(store().get("KGofFood").number(), limit);
-    EXPECT_EQ(quill::saveValueFault("KGofFood", store().get("KGofFood").number()), "");
+    EXPECT_EQ(quill::unsavableValueFault("KGofFood", store().get("KGofFood").number()), "");
 }
 
 TEST_F(HuntEnd, TheClearHidesEverythingAndStopsTheMusicBeforeLeaving) {
