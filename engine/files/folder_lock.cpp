@@ -22,9 +22,10 @@ namespace engine {
 namespace {
 
 // How often a waiting game looks again. Another game's save holds the lock for
-// a few flushes, some milliseconds, and gives it up between two saves only for
-// a moment, so the look must come often to find it free.
-constexpr std::chrono::milliseconds retryEvery{2};
+// a few flushes, some milliseconds, and a game saving again at once gives it
+// up only for a moment between two saves, so the look must come often to find
+// it free.
+constexpr std::chrono::microseconds retryEvery{500};
 
 // What one attempt gave: the lock (with its handle), "busy" (another holds it,
 // worth another try) or a failure that waiting does not mend.
@@ -49,7 +50,7 @@ Attempt tryOnce(const std::filesystem::path& lockFile) {
 
 void closeHandle(std::intptr_t handle) { ::CloseHandle(reinterpret_cast<HANDLE>(handle)); }
 // The win32 threads variant of MinGW has no std::this_thread::sleep_for.
-void pause() { ::Sleep(DWORD(retryEvery.count())); }
+void pause() { ::Sleep(1); }
 
 #elif defined(__EMSCRIPTEN__)
 

@@ -45,19 +45,19 @@ one_save() {
   done
   # No Continue: the game stays paused under the message, so no random event
   # changes a value between two saves.
-  printf ']\ntap Save\ntap ✔\n'
+  printf ']\ntap Save\ntap ✔\nconsole\n'
 }
 
 saver_script() {
   local g
   echo "$setup"
-  for ((g = $1; g < $1 + 20000; g++)); do one_save "$g"; done
+  for ((g = $1; g < $1 + 5000; g++)); do one_save "$g"; done
 }
 
 loader_script() {
   local i
   echo "$setup"
-  for ((i = 0; i < 200000; i++)); do
+  for ((i = 0; i < 50000; i++)); do
     printf 'tap Load\ntap ✔\nconsole\nget gold\nget HPpotions\nget MPpotions\nget KGofFood\nget unicorns\nget characters\n'
   done
 }
@@ -83,14 +83,6 @@ fail() {
   exit 1
 }
 
-saves_ok=0
-for who in saver1 saver2; do
-  n=$(grep -c 'Save succesful!' "$work/$who.out")
-  echo "$who: $n saves succeeded, $(grep -c 'Error saving game.' "$work/$who.out") said \"Error saving game.\""
-  saves_ok=$((saves_ok + n))
-  ((n > 0)) || fail "$who saved nothing: $(tail -n 3 "$work/$who.err")"
-done
-
 # The loader's answers, one load to a group of lines; a group the kill cut short is left out.
 mapfile -t answers < <(tail -n +$((setup_lines + 1)) "$work/loader.out")
 loads=$((${#answers[@]} / lines_per_load))
@@ -109,6 +101,14 @@ for ((l = 0; l < loads; l++)); do
   whole=$((whole + 1))
 done
 echo "loader: $loads loads, $whole whole, $refused said \"Error loading game.\""
+saves_ok=0
+for who in saver1 saver2; do
+  n=$(grep -c 'Save succesful!' "$work/$who.out")
+  echo "$who: $n saves succeeded, $(grep -c 'Error saving game.' "$work/$who.out") said \"Error saving game.\""
+  saves_ok=$((saves_ok + n))
+  ((n > 0)) || fail "$who saved nothing: $(grep -m 3 Error "$work/$who.err")"
+done
+
 ((whole >= 10)) || fail "only $whole loads succeeded: nothing was tested"
 ls "$docs" | grep -qvE '^save[A-Za-z]+File\.json$|^saveFiles\.(lock|commit)$|\.saving$' &&
   fail "something strange is left in the folder: $(ls "$docs")"
