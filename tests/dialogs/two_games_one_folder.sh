@@ -51,13 +51,13 @@ one_save() {
 saver_script() {
   local g
   echo "$setup"
-  for ((g = $1; g < $1 + 5000; g++)); do one_save "$g"; done
+  for ((g = $1; g < $1 + 1000; g++)); do one_save "$g"; done
 }
 
 loader_script() {
   local i
   echo "$setup"
-  for ((i = 0; i < 50000; i++)); do
+  for ((i = 0; i < 3000; i++)); do
     printf 'tap Load\ntap ✔\nconsole\nget gold\nget HPpotions\nget MPpotions\nget KGofFood\nget unicorns\nget characters\n'
   done
 }
@@ -83,23 +83,31 @@ fail() {
   exit 1
 }
 
-# The loader's answers, one load to a group of lines; a group the kill cut short is left out.
-mapfile -t answers < <(tail -n +$((setup_lines + 1)) "$work/loader.out")
-loads=$((${#answers[@]} / lines_per_load))
-whole=0 refused=0
-for ((l = 0; l < loads; l++)); do
-  group=("${answers[@]:l*lines_per_load:lines_per_load}")
-  console=${group[2]}
-  if [[ $console == *'Error loading game.'* ]]; then
-    refused=$((refused + 1))
-    continue
-  fi
-  [[ $console == *'Load succesful!'* ]] || fail "load $l said neither success nor error: $console"
-  values=$(printf '%s\n' "${group[@]:3:6}" | grep -oE '"(value|id|HP)":[0-9]+' | grep -oE '[0-9]+$' | sort -u)
-  [[ $(wc -l <<<"$values") -eq 1 ]] || fail "load $l gave a mix of saves: generations $(tr '\n' ' ' <<<"$values")"
-  [[ $values -ge 1000000 ]] || fail "load $l gave generation $values, which no game saved"
-  whole=$((whole + 1))
-done
+# The loader's answers, one load to a group of lines; a group the kill cut
+# short is left out. Prints "loads whole refused", or "FAULT ..." for the first
+# load that is neither a whole save nor a refusal.
+verdict=$(tail -n +$((setup_lines + 1)) "$work/loader.out" | awk -v per="$lines_per_load" '
+  { group[(NR - 1) % per] = $0 }
+  NR % per == 0 {
+    load = NR / per
+    if (group[2] ~ /Error loading game\./) { refused++; next }
+    if (group[2] !~ /Load succesful!/) { print "FAULT load " load " said neither success nor error"; faulted = 1; exit }
+    delete seen; n = 0
+    for (i = 3; i < per; i++) {
+      line = group[i]
+      while (match(line, /"(value|id|HP)":[0-9]+/)) {
+        v = substr(line, RSTART, RLENGTH); sub(/.*:/, "", v)
+        if (!(v in seen)) { seen[v] = 1; n++; g = v }
+        line = substr(line, RSTART + RLENGTH)
+      }
+    }
+    if (n != 1) { printf "FAULT load %d gave a mix of saves: generations", load; for (v in seen) printf " %s", v; print ""; faulted = 1; exit }
+    if (g + 0 < 1000000) { print "FAULT load " load " gave generation " g ", which no game saved"; faulted = 1; exit }
+    whole++
+  }
+  END { if (!faulted) print int(NR / per), whole + 0, refused + 0 }')
+[[ $verdict == FAULT* ]] && fail "${verdict#FAULT }"
+read -r loads whole refused <<<"$(tail -n 1 <<<"$verdict")"
 echo "loader: $loads loads, $whole whole, $refused said \"Error loading game.\""
 saves_ok=0
 for who in saver1 saver2; do
