@@ -8,6 +8,7 @@
 #include "app/directories.h"
 #include "app/game_app.h"
 #include "app/options.h"
+#include "app/run_files.h"
 #include "app/run_modes.h"
 #include "backend/native_process.h"
 
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
     if (options->help || options->version) {
         std::cout << (options->help ? quill::optionsHelp() : quill::versionLine() + "\n");
         return 0;
+    }
+    if (auto conflict = quill::recordOverwritesScript(*options)) {
+        std::cerr << "ERROR: " << *conflict << "\n";
+        return 2;
     }
     const auto resources = quill::locateResources(options->resources, argvUtf8[0]);
     if (auto problem = quill::checkDirectories(resources, documents)) {

@@ -140,5 +140,40 @@ TEST_F(RecorderTest, OnlyAnEndedTouchTaps) {
     EXPECT_EQ(engine.store.get("pressed").number(), 1);
 }
 
+// A sink that takes `capacity` bytes, then refuses every write, as a full disk does.
+class FillingSink : public std::streambuf {
+public:
+    explicit FillingSink(std::size_t capacity) : m_left(capacity) {}
+    std::string taken;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (m_left == 0 || traits_type::eq_int_type(c, traits_type::eof())) return traits_type::eof();
+        --m_left;
+        taken.push_back(traits_type::to_char_type(c));
+        return c;
+    }
+
+private:
+    std::size_t m_left;
+};
+
+TEST_F(RecorderTest, AFailedWriteIsLoggedOnceAndTheGameGoesOn) {
+    FillingSink sink(60);
+    std::ostream out(&sink);
+    engine::Recorder recorder(engine, out, 9, "# header\n", "the recording r.txt");
+    EXPECT_FALSE(recorder.failed());
+    playLikeAWindow(engine);
+    playLikeAWindow(engine);
+    recorder.finish();
+    EXPECT_TRUE(recorder.failed());
+    std::vector<std::string> stopped;
+    for (const std::string& line : engine.log.takeRecent())
+        if (line.find("r.txt") != std::string::npos) stopped.push_back(line);
+    EXPECT_EQ(stopped, std::vector<std::string>{"ERROR: the recording r.txt stopped: it cannot be written any more"});
+    EXPECT_EQ(sink.taken.substr(0, 17), "# header\nseed 9\nf");
+    EXPECT_EQ(engine.scenes.currentName(), "other") << "the game played on";
+}
+
 }  // namespace
 }  // namespace drivertest
