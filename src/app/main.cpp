@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/run_files.h"
 #include "app/run_modes.h"
+#include "app/web_address.h"
 #include "backend/native_process.h"
 
 int main(int argc, char** argv) {
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     quill::GameSettings settings;
-    if (!options->makerPage.empty()) settings.makerWebPage = options->makerPage;
+    settings.makerWebPage = quill::chooseMakerPage(options->makerPage, settings.makerWebPage, std::cerr);
     engine::Paths paths(resources, documents);
 #ifdef __EMSCRIPTEN__
     return quill::runBrowserGame(*options, paths, settings);

@@ -3,7 +3,8 @@
 # options, and an unknown option one error line and the help, with status 2;
 # --record writes a script that --script replays, or fails with status 1, and
 # a record that is the script itself (by name, link or hard link) is refused
-# with status 2 before anything is written.
+# with status 2 before anything is written; a --maker-page that is no web
+# page address is refused with one log line.
 #   command_line.sh QUILLMARSH_BINARY VERSION WORKDIR
 set -uo pipefail
 game=$1
@@ -41,6 +42,14 @@ for record in "$work/script.txt" "$work/link.txt" "$work/hard.txt"; do
   [[ $(cat "$work/script.txt") == $'wait 100\nscene' ]] || fail "--record $record changed the script"
 done
 
+# A maker's page that is no web page is refused with one line, and the run goes on.
+err=$(echo quit | "$game" --headless --documents "$work/docs" --maker-page "javascript:opener.document.title='pwned'" 2>&1 >/dev/null)
+status=$?
+[[ $status -eq 0 ]] || fail "a refused --maker-page exited with $status"
+[[ $(grep -c "refused the maker's page" <<<"$err") -eq 1 ]] || fail "a refused --maker-page logged: $err"
+grep -qF "ERROR: refused the maker's page \"javascript:opener.document.title='pwned'\": not an absolute http or https address; the game opens https://" <<<"$err" ||
+  fail "a refused --maker-page logged: $err"
+
 # A headless game recorded from standard input, then replayed from the file:
 # the questions asked at the end (not recorded) answer the same.
 queries=$'frames 0\nscene\nstate\nconsole\nget gold\n'
@@ -51,4 +60,4 @@ replayed=$("$game" --headless --documents "$work/replay-docs" \
   --script <(cat "$work/record.txt"; printf '%s' "$queries") 2>/dev/null | tail -n 5)
 grep -q '"scene":"mainGameScreen"' <<<"$recorded" || fail "the recorded run did not reach the journey: $recorded"
 [[ $recorded == "$replayed" ]] || fail $'the replay differs.\nrecorded:\n'"$recorded"$'\nreplayed:\n'"$replayed"
-echo "ok: --version, --help, an unknown option, --record, --record onto the script"
+echo "ok: --version, --help, an unknown option, --record, --record onto the script, --maker-page"

@@ -1,11 +1,13 @@
 """The browser build in a real browser (Debian's chromium, headless, software
 WebGL): the page loads and draws, music waits for a gesture, the scenario files
 play as they do headless, saves survive a reload, the journey looks as on the
-desktop, and the game-over OK opens the maker's page in a new tab.
+desktop, the game-over OK opens the maker's page in a new tab, and a bad
+option in the page's address is refused on the console, never passed on.
 
   /usr/bin/python3 tests/web/browser_test.py SITE-DIR DESKTOP-BINARY
 (tools/run-web-tests.sh builds both and runs this.)"""
 import glob
+import json
 import os
 import re
 import subprocess
@@ -39,6 +41,13 @@ SUSPENDED_AUDIO = """(() => {
       this.suspend();
     }
   };
+})();"""
+
+
+# Notes the pages the game asks the browser to open instead of opening them.
+NOTE_OPENED_PAGES = """(() => {
+  window.openedPages = [];
+  window.open = (url) => { window.openedPages.push(String(url)); return null; };
 })();"""
 
 
@@ -178,6 +187,36 @@ class BrowserBuild(unittest.TestCase):
             self.assertEqual(page.driver.current_url, maker)
             page.driver.switch_to.window(game)
             self.assertTrue(page.drive("frames 1")["ok"], "the game page still runs")
+            self.assertEqual(page.errors(), [])
+
+    def test_7_bad_address_options_are_refused_on_the_console_and_never_reach_the_game(self):
+        hostile = "javascript:opener.document.title='pwned'"
+        query = f"?driver=yes&seed=12x&maker-page={urllib.parse.quote(hostile, safe='')}"
+        with GamePage(init_script=NOTE_OPENED_PAGES) as page:
+            page.open_game(site, query)
+            refused = sorted(m for m in page.console_messages() if "Refused the address option" in m)
+            expected = [
+                'Refused the address option driver=\\"yes\\": takes no value',
+                'Refused the address option maker-page=' + json.dumps(json.dumps(hostile))[1:-1] +
+                ': not an absolute http or https address',
+                'Refused the address option seed=\\"12x\\": not a whole number from 0 to 4294967295',
+            ]
+            self.assertEqual(len(refused), 3, refused)
+            for message, text in zip(refused, expected):
+                self.assertIn(text, message)
+            self.assertEqual(page.evaluate("() => Module.arguments"),
+                             ["--resources", "/resources", "--documents", "/documents"])
+            self.assertFalse(page.evaluate("() => Module.driven"), "a refused ?driver drives nothing")
+
+            for line in ("goto GameOver", "frames 2"):
+                self.assertTrue(page.drive(line)["ok"])
+            ok = next((o for o in page.drive("objects")["objects"] if o.get("text") == "OK"), None)
+            self.assertIsNotNone(ok, "the OK button is on screen")
+            page.settle()
+            page.click_at(ok["x"], ok["y"])
+            opened = page.wait_for("() => window.openedPages.length > 0 && window.openedPages", timeout=30)
+            self.assertEqual(opened, ["https://quillmarsh.example.com/"], "the default page, not the address's")
+            self.assertEqual(page.evaluate("() => document.title"), "Quillmarsh")
             self.assertEqual(page.errors(), [])
 
 

@@ -121,12 +121,20 @@ class GamePage:
                  mobile=False)
 
     def errors(self):
-        # Uncaught exceptions come as "javascript", console.error as "console-api";
-        # failed fetches of the page's own (a favicon) are not the game's.
+        self.console_messages()
+        return list(self._errors)
+
+    def console_messages(self):
+        """The console's messages since the last call, every level; errors are
+        also kept for `errors()`."""
+        messages = []
         for entry in self.driver.get_log("browser"):
+            # Uncaught exceptions come as "javascript", console.error as "console-api";
+            # failed fetches of the page's own (a favicon) are not the game's.
             if entry["level"] == "SEVERE" and entry.get("source") in ("javascript", "console-api"):
                 self._errors.append(entry["message"])
-        return list(self._errors)
+            messages.append(entry["message"])
+        return messages
 
     def evaluate(self, function, arg=None):
         """Calls the JavaScript `function` (an expression) with `arg` in the page and
