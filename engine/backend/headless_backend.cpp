@@ -1,8 +1,8 @@
 #include "backend/headless_backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "backend/png_file.h"
 #include "backend/tree_renderer.h"
 #include "display/stage.h"
 
@@ -41,11 +41,7 @@ bool HeadlessBackend::render(const Stage& stage, std::string& error, bool whole)
 
 bool HeadlessBackend::screenshot(const Stage& stage, const std::string& file, std::string& error) {
     if (!render(stage, error)) return false;
-    if (IMG_SavePNG(m_canvas, file.c_str()) != 0) {
-        error = IMG_GetError();
-        return false;
-    }
-    return true;
+    return savePng(m_canvas, file, error);
 }
 
 unsigned long long HeadlessBackend::takeTextRenders() { return m_renderer ? m_renderer->takeTextRenders() : 0; }

@@ -1,12 +1,12 @@
 #include "backend/surface_presenter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "backend/png_file.h"
 #include "display/stage.h"
 
 namespace engine {
@@ -138,11 +138,7 @@ void SurfacePresenter::toContent(float& x, float& y) const {
 bool SurfacePresenter::screenshot(const Group& root, const std::string& file, std::string& error) {
     // The canvas is the picture: bring it up to date and save it.
     present(root, false);
-    if (IMG_SavePNG(m_canvas, file.c_str()) != 0) {
-        error = IMG_GetError();
-        return false;
-    }
-    return true;
+    return savePng(m_canvas, file, error);
 }
 
 }  // namespace engine

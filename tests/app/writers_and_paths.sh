@@ -61,6 +61,8 @@ done
 # first line (root), with the system's reason.
 row "--record to /proc/version" 1 "ERROR: cannot write the recording /proc/version: ..." \
   "$after" --record /proc/version
+row "screenshot to /proc/version" 0 '{"ok":false,"error":"screenshot /proc/version: ...' \
+  "screenshot /proc/version"$'\n'"$after" --seed 1
 row "--record in a missing folder" 1 "ERROR: cannot write the recording $work/none/record.txt: No such file or directory" \
   "$after" --record "$work/none/record.txt"
 row "--script a directory" 1 "ERROR: cannot read the script $work/dir: a directory" "" --script "$work/dir"
