@@ -49,10 +49,10 @@ row() {
 
 address="DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus"
 row "no DISPLAY" "$address"
-row "DISPLAY set" "$address" DISPLAY=:99
+row "DISPLAY set" "$address" DISPLAY=:97
 # Without a bus address D-Bus would look for one through the X display: the
 # leak checker of the sanitizer build sees what that leaves.
-row "DISPLAY set, no bus address" DISPLAY=:99
+row "DISPLAY set, no bus address" DISPLAY=:97
 
 ((failures == 0)) || exit 1
 echo "ok: a headless run connects to no session bus, with or without DISPLAY"
