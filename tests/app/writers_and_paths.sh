@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# What the game writes, and the script it reads, given paths that are not plain
-# files: a FIFO with no reader, a device, a file no write reaches, a directory.
+# What the game writes (--record, the driver's screenshot, the level editor's
+# Save), and the script it reads, given paths that are not plain files: a FIFO
+# with no reader, a device, a file no write reaches, a directory.
 # Nothing may block, nothing may fail in silence: a refused --record or --script
 # ends the run with one clear error line and status 1, a refused screenshot
 # answers {"ok":false,...} and the run goes on, and a recording that fails while
@@ -57,6 +58,16 @@ for target in fifo:"$work/fifo" device:/dev/full directory:"$work/dir"; do
     "screenshot $path"$'\n'"$after" --seed 1
   row "screenshot to a $kind, then" 0 "$goes_on" "screenshot $path"$'\n'"$after" --seed 1
 done
+# The level editor's Save, into a level.json that is no file: its log says why.
+editor=$'set language "English"\ngoto levelEditor\nwait 30000\ntap [Continue...]\ntap Save\n'
+for kind in FIFO directory; do
+  docs=$work/editor-$kind
+  mkdir -p "$docs"
+  if [[ $kind == FIFO ]]; then mkfifo "$docs/level.json"; else mkdir "$docs/level.json"; fi
+  row "the editor's Save to a $kind" 0 "Error saving level: $docs/level.json: a $kind, not a file" \
+    "$editor" --seed 1 --documents "$docs"
+done
+
 # A regular file that takes no write: refused at the open (a user) or at the
 # first line (root), with the system's reason.
 row "--record to /proc/version" 1 "ERROR: cannot write the recording /proc/version: ..." \
