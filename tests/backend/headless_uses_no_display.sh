@@ -3,7 +3,8 @@
 # without DISPLAY set: no video, no audio, and so no D-Bus connection (SDL makes
 # one on any start of a subsystem, and the one-time allocations it leaves made
 # the sanitizer build's headless run with DISPLAY set end with status 1).
-# A stand-in session bus on a socket of the test's own notes every connection.
+# A stand-in session bus on a socket of the test's own (Debian's python3,
+# from tools/install-deps.sh) notes every connection.
 #   headless_uses_no_display.sh QUILLMARSH_BINARY WORKDIR
 set -uo pipefail
 game=$1
