@@ -23,9 +23,10 @@ std::optional<std::uint32_t> parseSeed(const std::string& text) {
 //                (2^32 - span) mod span, take the next output and start again;
 //                the draw is the high 32 bits of m.
 // Each draw takes one output unless rejected; a rejection is as rare as
-// ((2^32 mod span) / 2^32), so never for a power of two. This is also the very
-// mapping GCC's library has used since GCC 11, so games recorded on the Linux
-// build before the game had its own mapping replay unchanged.
+// (2^32 mod span) / 2^32, so never for a power of two. It is also the mapping
+// of libstdc++ 12's uniform_int_distribution for this generator, so a game
+// recorded on the Linux or Windows build before the game had its own mapping
+// replays unchanged.
 std::uint32_t Random::below(std::uint64_t span) {
     constexpr std::uint64_t whole = 1ull << 32;
     if (span >= whole) return std::uint32_t(m_gen());
