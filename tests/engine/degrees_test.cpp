@@ -17,13 +17,13 @@ namespace {
 TEST(DegreesTest, QuarterTurnsAreExactWithoutNegativeZeros) {
     struct Case {
         double degrees, sin, cos;
-    } cases[] = {{0, 0, 1},      {90, 1, 0},      {180, 0, -1},     {270, -1, 0},      {360, 0, 1},
-                 {-90, -1, 0},   {-180, 0, -1},   {450, 1, 0},  {-630, 1, 0},      {720 * 1e6, 0, 1}};
+    } cases[] = {{0, 0, 1},    {90, 1, 0},    {180, 0, -1}, {270, -1, 0},  {360, 0, 1},
+                 {-90, -1, 0}, {-180, 0, -1}, {450, 1, 0},  {-630, 1, 0},  {720 * 1e6, 0, 1}};
     for (const Case& c : cases) {
         const engine::SineCosine t = engine::sinCosDegrees(c.degrees);
         EXPECT_EQ(t.sin, c.sin) << c.degrees;
         EXPECT_EQ(t.cos, c.cos) << c.degrees;
-        // A -0 would print as "-0.0" in a save file and an answer.
+        // Plain zeros: signbit, copysign and a division tell a -0 apart.
         EXPECT_FALSE(std::signbit(t.sin) && t.sin == 0) << c.degrees;
         EXPECT_FALSE(std::signbit(t.cos) && t.cos == 0) << c.degrees;
     }

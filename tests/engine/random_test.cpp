@@ -43,7 +43,8 @@ void playTableLine(engine::Random& random, const scenario::Step& step) {
     ASSERT_EQ(step.expected.size(), 1u) << "line " << step.line;
     std::vector<int> drawn;
     for (int i = 0; i < count; ++i) drawn.push_back(random.random(lo, hi));
-    EXPECT_EQ(nlohmann::json(drawn), step.expected.front().at("values")) << "line " << step.line << ": " << step.command;
+    EXPECT_EQ(nlohmann::json(drawn), step.expected.front().at("values"))
+        << "line " << step.line << ": " << step.command;
 }
 
 TEST_F(RandomTest, EachSeedDrawsTheNumbersOfTheTable) {
@@ -94,7 +95,8 @@ TEST_F(RandomTest, DrawsAsGnusLibraryDidForTheSameSeed) {
     for (int round = 0; round < 300; ++round) {
         // Every third range is short (up to 20000 values), the others anywhere.
         const std::int64_t a = std::int32_t(pick());
-        const std::int64_t b = round % 3 == 0 ? std::min<std::int64_t>(a + pick() % 20000, INT_MAX) : std::int32_t(pick());
+        const std::int64_t b =
+            round % 3 == 0 ? std::min<std::int64_t>(a + pick() % 20000, INT_MAX) : std::int64_t(std::int32_t(pick()));
         const int lo = int(std::min(a, b)), hi = int(std::max(a, b));
         const std::uint32_t seed = std::uint32_t(pick());
         std::mt19937 reference(seed);
