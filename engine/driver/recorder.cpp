@@ -38,7 +38,7 @@ Recorder::Recorder(Engine& engine, std::ostream& out, std::uint32_t seed, const 
 Recorder::~Recorder() { m_engine.input.setObserver(nullptr); }
 
 void Recorder::command(const std::string& name, const std::string& line) {
-    if (name != "goto" && name != "set" && name != "rng" && name != "seed") return;
+    if (name != "goto" && name != "set" && name != "rng" && name != "seed" && name != "draw") return;
     writeGroup();
     writeFramesTo(m_engine.frameCount());
     write(line);

@@ -4,10 +4,11 @@
 // each after a `frames N` that brings the replay to the frame on which the input
 // arrived, and at the end the frames up to the run's last one. The driver
 // commands of a scripted run that change the game other than by input (goto,
-// set, rng, seed) are written as they were given. Each line is flushed at once,
-// so a run that crashes still leaves its record. A write that fails (a full
-// disk, a file size limit) is logged once and ends the record there: the run
-// goes on, and failed() tells its end that the record is incomplete.
+// set, rng, seed, and draw, which takes from the generator) are written as they
+// were given. Each line is flushed at once, so a run that crashes still leaves
+// its record. A write that fails (a full disk, a file size limit) is logged once
+// and ends the record there: the run goes on, and failed() tells its end that
+// the record is incomplete.
 //
 //   Recorder recorder(engine, file, seed, "# my game 1.0\n");
 //   driver.setRecorder(&recorder);   // when a script also drives the run

@@ -40,6 +40,8 @@ TEST_F(RecorderTest, EachPieceOfDriverInputIsOneCommand) {
         // State commands are written as given; questions are not written.
         {"set gold 5\nget gold\nrng 1 2\nseed 4\ngoto other\nscene\nobjects\n",
          {"set gold 5", "rng 1 2", "seed 4", "goto other"}},
+        // A draw takes from the generator, so the replay must take it too.
+        {"draw 1 6 2\nframes 1\n", {"draw 1 6 2", "frames 1"}},
     };
     for (const Case& c : cases) {
         record.str("");

@@ -1,8 +1,9 @@
 """The browser build in a real browser (Debian's chromium, headless, software
 WebGL): the page loads and draws, music waits for a gesture, the scenario files
 play as they do headless, saves survive a reload, the journey looks as on the
-desktop, the game-over OK opens the maker's page in a new tab, and a bad
-option in the page's address is refused on the console, never passed on.
+desktop, the game-over OK opens the maker's page in a new tab, a bad option
+in the page's address is refused on the console, never passed on, and a game
+recorded on the desktop replays in the page to the same answers.
 
   /usr/bin/python3 tests/web/browser_test.py SITE-DIR DESKTOP-BINARY
 (tools/run-web-tests.sh builds both and runs this.)"""
@@ -218,6 +219,50 @@ class BrowserBuild(unittest.TestCase):
             self.assertEqual(opened, ["https://quillmarsh.example.com/"], "the default page, not the address's")
             self.assertEqual(page.evaluate("() => document.title"), "Quillmarsh")
             self.assertEqual(page.errors(), [])
+
+    def test_8_a_recording_made_on_the_desktop_replays_in_the_page_to_the_same_answers(self):
+        # The game's own draws, unforced: the page must draw what the desktop drew.
+        with tempfile.TemporaryDirectory(prefix="quillmarsh-web-") as work:
+            record = os.path.join(work, "record.txt")
+            play = os.path.join(HERE, "scenarios", "recorded_play.txt")
+            subprocess.run([DESKTOP_BINARY, "--headless", "--seed", "1", "--documents", os.path.join(work, "played"),
+                            "--record", record, "--script", play],
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            with open(record, encoding="utf-8") as f:
+                replay = with_checkpoints(f.read())
+            script = os.path.join(work, "replay.txt")
+            with open(script, "w", encoding="utf-8") as f:
+                f.write("\n".join(replay) + "\n")
+            desktop = subprocess.run([DESKTOP_BINARY, "--headless", "--documents", os.path.join(work, "replayed"),
+                                      "--script", script], check=True, capture_output=True, text=True).stdout
+            desktop = [json.loads(line) for line in desktop.splitlines()]
+        commands = [line for line in replay if not line.startswith("#")]
+        self.assertEqual(len(desktop), len(commands), "the desktop answered every command of the replay")
+        cursed = [a for a in desktop if a.get("rows", [""])[0].startswith("Iris has been cursed!")]
+        self.assertTrue(cursed, "seed 1 curses Iris while the party stands at the start")
+
+        with GamePage() as page:
+            page.open_game(site, DRIVEN)
+            page_answers = page.evaluate("(cs) => cs.map((c) => JSON.parse(Module.driver(c)))", commands)
+            differing = [f"`{c}`: desktop {json.dumps(d)[:300]}, page {json.dumps(p)[:300]}"
+                         for c, d, p in zip(commands, desktop, page_answers) if d != p]
+            print(f"# a desktop recording replayed in the page: {len(commands)} answers compared")
+            self.assertEqual(differing[:5], [])
+            self.assertEqual(page.errors(), [])
+
+
+# What the replay of a recording answers after each stretch of frames: the
+# scene, the game's state (the caravan's place to the last bit) and the console.
+CHECKPOINT = ["scene", "state", "console", "get caravan", "get characters"]
+
+
+def with_checkpoints(record):
+    lines = []
+    for line in record.splitlines():
+        lines.append(line)
+        if line.startswith("frames "):
+            lines += CHECKPOINT
+    return lines
 
 
 if __name__ == "__main__":
