@@ -39,7 +39,7 @@ public:
     void finish();
 
     void touched(const TouchEvent& e) override;
-    void tapped(float x, float y) override;
+    void tapped(float x, float y, float reach) override;
     void keyed(const KeyEvent& e) override;
     void moused(float x, float y) override;
     void inputEnded() override;
