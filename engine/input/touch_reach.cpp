@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/stage.h"
+
 namespace engine {
 
 namespace {
@@ -18,10 +20,26 @@ void collect(const Group& g, bool wantTouch, bool wantTap, std::vector<DisplayOb
     }
 }
 
-// The bounds grown to at least `reach` in each dimension, about the same centre.
+// Moves [low, high] inside [0, size] when it sticks out on one side only.
+void keepInside(float& low, float& high, float size) {
+    if (low < 0 && high < size) {
+        high = std::min(size, high - low);
+        low = 0;
+    } else if (high > size && low > 0) {
+        low = std::max(0.0f, low - (high - size));
+        high = size;
+    }
+}
+
+// The bounds grown to at least `reach` in each dimension, about the same centre,
+// but moved off the edge of the picture, where no finger lands: a control in a
+// corner grows inwards.
 Bounds grown(Bounds b, float reach) {
     const float dx = std::max(0.0f, reach - b.width()) / 2, dy = std::max(0.0f, reach - b.height()) / 2;
-    return {b.left - dx, b.top - dy, b.right + dx, b.bottom + dy};
+    Bounds g{b.left - dx, b.top - dy, b.right + dx, b.bottom + dy};
+    if (dx > 0) keepInside(g.left, g.right, contentWidth);
+    if (dy > 0) keepInside(g.top, g.bottom, contentHeight);
+    return g;
 }
 
 bool holds(const Bounds& outer, const Bounds& inner) {

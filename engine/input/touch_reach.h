@@ -4,7 +4,8 @@
 // it just misses: each control's hit area grows to at least `reach` content
 // units in width and in height, centred on the control, but never onto another
 // control, and where two grown areas meet the nearer control takes the point
-// (so the areas never overlap). A control grows over a bigger one that it lies
+// (so the areas never overlap); at the edge of the picture it grows inwards.
+// A control grows over a bigger one that it lies
 // on wholly (a button on a backdrop that answers taps), never over one drawn on
 // top of it. The display tree's layout does not change; a mouse (reach 0) hits
 // exactly as before.

@@ -32,6 +32,7 @@ protected:
         control("arrow", 400, 700, 30, 30);         // alone: x 385..415, y 685..715
         control("panel", 800, 600, 200, 200);       // a big control, x 700..900
         control("badge", 680, 600, 20, 20);         // beside it, x 670..690
+        control("corner", 1714, 1014, 20, 20);      // in the bottom-right corner
     }
 };
 
@@ -50,6 +51,9 @@ TEST_F(TouchReachTest, AFingerTakesTheControlItJustMissesAndAMouseDoesNot) {
         {400, 755, "backdrop", "backdrop"},
         {710, 600, "panel", "panel"},        // the badge's grown area does not cover the panel
         {695, 600, "badge", "backdrop"},     // but takes the gap beside it
+        {1630, 1014, "corner", "backdrop"},  // grown inwards from the edges: x 1624..1724
+        {1714, 930, "corner", "backdrop"},
+        {1620, 1014, "backdrop", "backdrop"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.x)) + "," + std::to_string(int(c.y)));

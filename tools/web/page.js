@@ -87,9 +87,11 @@ document.addEventListener('fullscreenchange', function () {
     screen.orientation.lock('landscape').catch(function () {});
 });
 
-// The button sits in a black bar beside or below the picture, never on it; with
-// no bar wide enough it is hidden (F11 and the browser's own menu remain). The
-// game letterboxes its 1724 x 1024 picture in the middle of the canvas.
+// The button sits in a black bar beside or below the picture, never on it: on
+// one line where the bar is wide enough, else as two short lines (a phone held
+// sideways has 93 CSS pixels of bar each side); with no bar that holds it, it is
+// hidden (F11 and the browser's own menu remain). The game letterboxes its
+// 1724 x 1024 picture in the middle of the canvas.
 Module['placeFullscreenButton'] = function () {
   var button = document.getElementById('fullscreen');
   if (!button) return;
@@ -101,10 +103,15 @@ Module['placeFullscreenButton'] = function () {
   var scale = Math.min(width / 1724, height / 1024);
   var sideBar = (width - 1724 * scale) / 2, bottomBar = (height - 1024 * scale) / 2;
   button.style.visibility = 'hidden';
-  button.style.display = '';
-  var box = button.getBoundingClientRect();
-  var side = sideBar >= box.width + 2 * gap;
-  var fits = side || bottomBar >= box.height + 2 * gap;
+  var box, side, fits;
+  [false, true].some(function (narrow) {
+    button.style.whiteSpace = narrow ? 'normal' : 'nowrap';
+    button.style.width = narrow ? 'min-content' : '';
+    box = button.getBoundingClientRect();
+    side = sideBar >= box.width + 2 * gap;
+    fits = side || bottomBar >= box.height + 2 * gap;
+    return fits;
+  });
   button.style.right = (side ? (sideBar - box.width) / 2 : gap) + 'px';
   button.style.bottom = (side ? gap : (bottomBar - box.height) / 2) + 'px';
   button.style.visibility = fits ? 'visible' : 'hidden';

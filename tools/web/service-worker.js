@@ -14,9 +14,11 @@ const CACHE = 'quillmarsh-' + BUILD;
 const PREFIX = 'quillmarsh-';
 
 self.addEventListener('install', (event) => {
-  // Cache refuses anything but a whole, successful set of answers.
+  // All or nothing: addAll keeps no part of a failed fill. "no-cache" asks the
+  // server whether the copies the page itself just downloaded are current, so
+  // the first visit downloads each file once.
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: 'reload'}))))
+    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: 'no-cache'}))))
     .then(() => self.skipWaiting()));
 });
 
