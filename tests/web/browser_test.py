@@ -54,14 +54,14 @@ def tearDownModule():
 class BrowserBuild(unittest.TestCase):
     maxDiff = None
 
-    def test_1_page_loads_draws_the_title_without_a_gesture_and_starts_the_music_on_the_first_tap(self):
+    def test_1_page_loads_within_7_mb_draws_the_title_without_a_gesture_and_starts_the_music_on_the_first_tap(self):
         with GamePage(init_script=SUSPENDED_AUDIO) as page:
             site.served()
             page.open_game(site)
             page.wait_for("() => Module.firstFrameMs !== undefined", timeout=60)
             downloaded = site.served()
             print(f"# download: {downloaded / 1e6:.2f} MB (html, js, wasm and data)")
-            self.assertLess(downloaded, 15e6, f"the page fetched {downloaded} bytes")
+            self.assertLessEqual(downloaded, 7e6, f"the page fetched {downloaded} bytes")
             self.assertEqual(page.drive("scene")["scene"], "title")
             loading = page.evaluate("""() => ({
               progress: document.querySelector('#loading progress').value,
