@@ -29,7 +29,8 @@ if [[ "${1:-}" == web* ]]; then
   packages+=(emscripten python3 python3-fonttools python3-pil lame vorbis-tools)
 fi
 if [[ "${1:-}" == "web-tests" ]]; then
-  packages+=(chromium chromium-driver python3 python3-selenium python3-pil)
+  # Firefox has no packaged driver: the tests talk to its own agent over a WebSocket.
+  packages+=(chromium chromium-driver python3 python3-selenium python3-pil firefox-esr python3-websocket)
 fi
 
 missing=()
