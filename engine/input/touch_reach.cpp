@@ -54,6 +54,8 @@ float distance(const Bounds& b, float x, float y) {
 
 }  // namespace
 
+Bounds reachBounds(const DisplayObject& o, float reach) { return grown(o.contentBounds(), reach); }
+
 std::vector<DisplayObject*> hitCandidates(const Group& root, bool wantTouch, bool wantTap) {
     std::vector<DisplayObject*> out;
     collect(root, wantTouch, wantTap, out);

@@ -22,6 +22,11 @@ std::vector<DisplayObject*> hitCandidates(const Group& root, bool wantTouch, boo
 // The candidates whose bounds hold (x, y), topmost first: what a mouse hits.
 std::vector<DisplayObject*> exactHits(const std::vector<DisplayObject*>& candidates, float x, float y);
 
+// The most a finger with `reach` may take for the object, before its neighbours
+// take their share: its bounds grown as above. A control that keeps a touch
+// while the finger stays on it asks this (0: its bounds).
+Bounds reachBounds(const DisplayObject& o, float reach);
+
 // The control a finger with `reach` (content units, > 0) takes at (x, y) though
 // it lands outside its bounds; null when the exact hits decide. `candidates` as
 // hitCandidates answers them.
