@@ -52,6 +52,22 @@ class InFirefox(unittest.TestCase):
                 page.wait_for(f"() => ({state})() === 'running'", timeout=10)
                 self.assertEqual(page.errors(), [])
 
+    def test_a_finger_picks_a_letterboxed_button_just_beside_it(self):
+        with FirefoxPage(1000, 700) as page:
+            page.open_game(site, DRIVEN)
+            self.assertEqual(page.drive("wait 5500")["ok"], True)
+            english = next(o for o in page.drive("objects")["objects"] if o.get("text") == "English")
+            width, height = page.evaluate("() => [innerWidth, innerHeight]")
+            k = min(width / VIEWPORT[0], height / VIEWPORT[1])
+            left, top = (width - VIEWPORT[0] * k) / 2, (height - VIEWPORT[1] * k) / 2
+            below = english["y"] + english["h"] / 2 + 8  # just below the word: the finger's reach takes it
+            page.pointer("touch", left + english["x"] * k, top + below * k)
+            page.evaluate("() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))")
+            self.assertEqual(page.drive("wait 400")["ok"], True)
+            self.assertEqual(page.drive("scene")["scene"], "chooseDifficulty")
+            self.assertEqual(page.drive("get language")["value"], "English")
+            self.assertEqual(page.errors(), [])
+
     def test_scenarios_play_and_a_save_survives_a_reload(self):
         with FirefoxPage() as page:
             page.open_game(site, DRIVEN)
