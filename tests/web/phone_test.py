@@ -115,11 +115,14 @@ class TouchOnlyGame(unittest.TestCase):
             self.hunt_with_two_fingers(f)
             self.assertEqual(page.errors(), [])
 
-            f.tap("Save", dy=-20)  # a fingertip just above the word still takes it
-            f.tap("✔")
-            self.assertEqual(page.drive("console")["continueVisible"], True)
             saved = {k: f.get(k) for k in ("gold", "KGofFood")}
-            page.driver.close()  # at once: the copy into IndexedDB may still be under way
+            f.tap("Save", dy=-20)  # a fingertip just above the word still takes it
+            ok = f.find("✔")
+            page.finger_tap(*page.to_page(ok["x"], ok["y"]))
+            # The tab closes as soon as the save's copy into IndexedDB has begun.
+            copying = page.evaluate(SAVE_BEGUN, {"timeout_ms": 10000})
+            page.driver.close()
+            self.assertTrue(copying, "the save began its copy into IndexedDB")
             page.driver.switch_to.window(spare)
             page.open_game(site, DRIVEN)
             f.wait(5500)
@@ -443,6 +446,14 @@ class Offline(unittest.TestCase):
             finally:
                 own.close()
 
+
+# Resolves, on the first turn that sees it, once a copy of the saves into
+# IndexedDB is under way, with whether it still is.
+SAVE_BEGUN = """({timeout_ms}) => new Promise((done) => {
+  const end = performance.now() + timeout_ms;
+  const look = () => Module.syncingDocuments() ? done(true) : performance.now() > end ? done(false) : setTimeout(look, 0);
+  look();
+})"""
 
 CACHE_FILLED = """() => caches.keys().then((names) => names.length === 1 &&
   caches.open(names[0]).then((c) => c.keys()).then((k) => k.length >= 9))"""
