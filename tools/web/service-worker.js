@@ -29,15 +29,16 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The page's address may carry options (?seed=..., ?driver): every navigation
-// inside the scope is the one page.
+// By path alone: the page's address may carry options (?seed=..., ?driver), and
+// the folder's own address (the manifest's start URL) is its index.html.
+// Anything else, or anything missing, goes to the network as usual.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET') return;
   const url = new URL(request.url);
   if (url.origin !== self.location.origin) return;
-  const key = request.mode === 'navigate' ? 'index.html' : url.pathname;
+  const path = url.pathname.endsWith('/') ? url.pathname + 'index.html' : url.pathname;
   event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(key, {ignoreSearch: true}))
+    .then((cache) => cache.match(path, {ignoreSearch: true}))
     .then((cached) => cached || fetch(request)));
 });
