@@ -53,7 +53,6 @@ Module['resumeAudio'] = function () {
     else if (!hidden) Module['resumeAudio']();
     if (hidden && Module['syncDocuments']) Module['syncDocuments']();
   }
-  Module['pageLifeChanged'] = update;
   document.addEventListener('visibilitychange', update);
   window.addEventListener('pagehide', function () {
     if (Module['syncDocuments']) Module['syncDocuments']();
