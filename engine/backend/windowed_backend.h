@@ -1,7 +1,7 @@
 #pragma once
 // The backend of a real window: a resizable window titled "Quillmarsh" whose
 // renderer letterboxes the 1724 x 1024 content area, SDL_mixer audio, the mouse
-// as touch and tap, keys by the game's names, F11 for fullscreen. A new picture
+// and each finger as touch and tap, keys by the game's names, F11 for fullscreen. A new picture
 // is presented only when the display tree changed or the window needs one, and
 // then only the changed part is painted again (FramePresenter).
 //
@@ -29,11 +29,13 @@
 
 struct SDL_Window;
 union SDL_Event;
+struct SDL_TouchFingerEvent;
 
 namespace engine {
 
 class Engine;
 class MouseTouch;
+class FingerTouch;
 class FramePresenter;
 class SdlAudioDevice;
 
@@ -78,6 +80,7 @@ private:
     bool handleInput(const SDL_Event& e);
     void handleWindow(const SDL_Event& e);
     void handleKey(const SDL_Event& e);
+    void handleFinger(const SDL_TouchFingerEvent& f);
     // A mouse event at window position (x, y), in content units.
     void pointer(void (MouseTouch::*what)(float, float), int x, int y);
     void toggleFullscreen();
@@ -95,6 +98,7 @@ private:
     Engine* m_engine = nullptr;
     std::function<bool()> m_beforeFrame;
     std::unique_ptr<MouseTouch> m_mouse;
+    std::unique_ptr<FingerTouch> m_fingers;
     unsigned long long m_lastTicks = 0;  // SDL performance counter at the last frame
     FixedSteps m_steps;                  // real time not yet run as steps
     IdlePacing m_pacing;                 // in ms of the performance counter
