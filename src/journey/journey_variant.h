@@ -31,7 +31,4 @@ struct JourneyVariant {
     bool progressControls = true;  // "Save", "Load", "Quit" and the pause toggle of progress
 };
 
-// The level editor's differences.
-JourneyVariant levelEditorVariant();
-
 }  // namespace quill

@@ -5,6 +5,7 @@
 // unicorn stable, ...); this scene only adds the tools and the label input's
 // return. Like the journey, every entry is a fresh build.
 #include "journey/journey_scene.h"
+#include "level_editor/level_editor_variant.h"
 
 namespace quill {
 

@@ -1,4 +1,4 @@
-#include "level/level_editor_tools.h"
+#include "level_editor/level_editor_tools.h"
 
 namespace quill {
 

@@ -1,4 +1,4 @@
-#include "journey/journey_variant.h"
+#include "level_editor/level_editor_variant.h"
 
 namespace quill {
 
