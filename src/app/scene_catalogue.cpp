@@ -10,7 +10,7 @@
 #include "frontend/title_scene.h"
 #include "hunt/thornhop_scene.h"
 #include "journey/journey_scene.h"
-#include "level/level_editor_scene.h"
+#include "level_editor/level_editor_scene.h"
 #include "landmarks/landmark_scene.h"
 #include "shops/buy_store_item_scene.h"
 #include "shops/item_scene.h"

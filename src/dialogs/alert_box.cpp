@@ -1,6 +1,6 @@
 #include "dialogs/alert_box.h"
 
-#include "frontend/menu_widgets.h"
+#include "ui/menu_widgets.h"
 
 namespace quill {
 

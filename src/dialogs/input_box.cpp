@@ -3,7 +3,7 @@
 #include "console/text_console.h"
 #include "dialogs/input_buffer_rules.h"
 #include "dialogs/screen_keyboard_layout.h"
-#include "frontend/menu_widgets.h"
+#include "ui/menu_widgets.h"
 
 namespace quill {
 

@@ -6,7 +6,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/helper_functions.h"
 #include "dialogs/keyboard_scene.h"
-#include "frontend/menu_widgets.h"
+#include "ui/menu_widgets.h"
 
 namespace quill {
 

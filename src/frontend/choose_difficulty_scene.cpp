@@ -1,6 +1,6 @@
 #include "frontend/choose_difficulty_scene.h"
 
-#include "frontend/menu_widgets.h"
+#include "ui/menu_widgets.h"
 #include "journey/new_game_reset.h"
 
 namespace quill {

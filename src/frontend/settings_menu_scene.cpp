@@ -1,6 +1,6 @@
 #include "frontend/settings_menu_scene.h"
 
-#include "frontend/menu_widgets.h"
+#include "ui/menu_widgets.h"
 
 namespace quill {
 

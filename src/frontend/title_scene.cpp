@@ -1,6 +1,6 @@
 #include "frontend/title_scene.h"
 
-#include "frontend/menu_widgets.h"
+#include "ui/menu_widgets.h"
 
 namespace quill {
 

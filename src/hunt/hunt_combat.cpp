@@ -2,7 +2,7 @@
 #include "hunt/hunt.h"
 
 #include "core/value.h"
-#include "frontend/menu_widgets.h"
+#include "ui/menu_widgets.h"
 
 namespace quill {
 

@@ -1,6 +1,6 @@
 // The set-up of a hunt, each time the board is entered, in the game's order.
 #include "core/value.h"
-#include "frontend/menu_widgets.h"
+#include "ui/menu_widgets.h"
 #include "hunt/hunt.h"
 #include "hunt/hunt_look.h"
 #include "journey/party.h"

@@ -19,9 +19,9 @@ void leaveForPlace(Journey& j, const std::string& flag, const std::string& scene
 
 void enterTown(Journey& j, const std::string& flag) {
     if (j.townEntered) return;
-    if (j.variant.townMusic) playTown(j);
+    if (j.policy.stops.townMusic) playTown(j);
     j.townEntered = true;
-    leaveForPlace(j, flag, j.variant.townScene);
+    leaveForPlace(j, flag, j.policy.stops.townScene);
 }
 
 void enterLandmark(Journey& j, const std::string& flag) {
@@ -69,7 +69,7 @@ void fallFromCliffGameOver(Journey& j) {
     j.pauseAndShowQuickMessageThenCallFunction(
         j.text("Your caravan fell from a cliff and you died.^^^        GAME OVER",
                "崖から落ちて死んだ。^^^        GAME OVER",
-               j.variant.cliffTextES),
+               j.policy.stops.cliffTextES),
         [&j] { j.gameOver(); });
 }
 

@@ -6,10 +6,10 @@
 namespace quill {
 
 namespace {
-// Where the variant asks for it, a change of road state is told, unless a rule
+// Where the policy asks for it, a change of road state is told, unless a rule
 // other than the road's took over the tick (its own message or hand-over wins).
 void announceRoadChange(Journey& j, bool wasOnRoad, bool applied) {
-    if (!j.variant.roadMessages || j.onRoad == wasOnRoad || j.handedOver()) return;
+    if (!j.policy.travel.roadMessages || j.onRoad == wasOnRoad || j.handedOver()) return;
     if (applied && !j.onRoad) return;
     if (j.onRoad)
         j.pauseAndShowQuickMessage(
@@ -22,7 +22,7 @@ void announceRoadChange(Journey& j, bool wasOnRoad, bool applied) {
 
 void gameloop(Journey& j) {
     if (j.game.gamePaused || j.game.gameover) return;
-    if (!j.variant.checkedEvents || !j.messageWaiting()) {
+    if (!j.policy.travel.checkedEvents || !j.messageWaiting()) {
         randomEvents(j);
         if (j.handedOver()) return;
     }

@@ -4,15 +4,15 @@
 
 namespace quill {
 
-Journey::Journey(GameContext& g, engine::Group& v, JourneyVariant var)
+Journey::Journey(GameContext& g, engine::Group& v, JourneyPolicy pol)
     : game(g),
       engine(g.engine),
       store(g.engine.store),
       console(g.console),
       view(v),
-      variant(std::move(var)),
+      policy(std::move(pol)),
       layers(makeJourneyLayers(g.engine.stage, v)),
-      boxes(g.engine, *layers.boxes, variant.boxOpacity),
+      boxes(g.engine, *layers.boxes, policy.map.boxOpacity),
       boxTools(g.engine, boxes),
       restingMenu(g.engine.stage, *layers.resting) {}
 
@@ -42,7 +42,7 @@ void Journey::setGamePausedState(bool paused) {
 
 void Journey::refreshControls() {
     const bool free = acceptsControl();
-    controls.showAvailable(free, variant.progressControls);
+    controls.showAvailable(free, policy.scene.progressControls);
     restingMenu.setAvailable(free);
 }
 
@@ -166,18 +166,18 @@ void Journey::hideEverything() {
 void Journey::leaveFor(const std::string& scene) {
     m_handedOver = true;
     questions.closeAll();  // their answers would find this build gone
-    engine.scenes.removeScene(variant.sceneName);
+    engine.scenes.removeScene(policy.scene.name);
     engine.scenes.gotoScene(scene);
 }
 
 void Journey::gameOver() {
-    if (variant.gameOverResets) console.RESETQUE();
+    if (policy.stops.gameOverResets) console.RESETQUE();
     setGamePausedState(true);
     game.gameover = true;
     hideEverything();
     hideRestingMenu();
     console.hideTextArea();
-    if (variant.gameOverResets) engine.audio.stopMusic();
+    if (policy.stops.gameOverResets) engine.audio.stopMusic();
     leaveFor("GameOver");
 }
 

@@ -15,26 +15,26 @@
 #include "journey/caravan_motion.h"
 #include "journey/caravan_view.h"
 #include "journey/journey_controls.h"
-#include "journey/journey_variant.h"
+#include "journey/journey_policy.h"
 #include "journey/resting_menu.h"
 #include "level/level_boxes.h"
 
 namespace quill {
 
-inline const std::string journeySceneName = "mainGameScreen";  // JourneyVariant{}.sceneName
+inline const std::string journeySceneName = "mainGameScreen";  // JourneyPolicy{}.scene.name
 inline constexpr double quickMessageDelayMs = 50;
 inline constexpr double gameLoopPeriodMs = 1000;
 inline constexpr double dayPeriodMs = 60000;
 
 class Journey {
 public:
-    Journey(GameContext& game, engine::Group& view, JourneyVariant variant = {});
+    Journey(GameContext& game, engine::Group& view, JourneyPolicy policy = {});
     Journey(const Journey&) = delete;
     Journey& operator=(const Journey&) = delete;
     ~Journey();
 
     // The speed factor (store `speed`, "2" and 2 alike); 1 where durations are not scaled.
-    double speedFactor() const { return variant.scaledDurations ? store.get("speed").number(1) : 1; }
+    double speedFactor() const { return policy.travel.scaledDurations ? store.get("speed").number(1) : 1; }
     const std::string& language() const;
     const std::string& text(const std::string& en, const std::string& jp, const std::string& es) const;
 
@@ -103,7 +103,7 @@ public:
     engine::Store& store;
     TextConsole& console;
     engine::Group& view;
-    const JourneyVariant variant;  // before the boxes, which take its opacity
+    const JourneyPolicy policy;  // handed by the scene; before the boxes, which take its opacity
     JourneyLayers layers;
     JourneyControls controls;
     CaravanView caravan;

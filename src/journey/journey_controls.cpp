@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/menu_widgets.h"
+#include "ui/menu_widgets.h"
 
 namespace quill {
 

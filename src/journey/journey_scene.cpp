@@ -23,12 +23,12 @@ void JourneyScene::onCreate() {
     store.setDefault("speed", 1);
     store.set("skipFrame", false);
 
-    m_journey = std::make_unique<Journey>(m_game, view(), m_variant);
+    m_journey = std::make_unique<Journey>(m_game, view(), m_policy);
     Journey& j = *m_journey;
     m_game.language = store.get("language").text();
     m_game.translate = i18n_setlang(m_game.language);
     j.controls.createTop(m_game, j.layers, [&j] { j.togglePause(); }, [&j](float heading) { j.steer(heading); });
-    if (m_variant.progressControls) connectSaveLoadQuit(j);
+    if (m_policy.scene.progressControls) connectSaveLoadQuit(j);
     m_game.pace = 0;
     m_game.gameover = false;
     j.restingActions = restingActionsFor(j);
@@ -39,7 +39,7 @@ void JourneyScene::onCreate() {
     // Back from a hunt the party stays as the hunt left it.
     if (!store.get("wentHunting").isTrue()) {
         store.set("characters", buildParty(store));
-        (*heroine(store, 1))["HP"] = m_variant.mainHeroineHP;
+        (*heroine(store, 1))["HP"] = m_policy.entry.mainHeroineHP;
     }
 }
 
@@ -56,7 +56,7 @@ void JourneyScene::startTimers() {
 
 // The return from an ending passes straight on to the menu, which keeps the
 // ending's music: the journey's theme is not started for it.
-bool JourneyScene::playsItsTheme() const { return m_variant.music && !dispatchLeavesForMenu(m_game.store()); }
+bool JourneyScene::playsItsTheme() const { return m_policy.scene.music && !dispatchLeavesForMenu(m_game.store()); }
 
 void JourneyScene::onShowWill() {
     if (playsItsTheme()) m_game.engine.audio.playTheme(journeyMusic);
@@ -67,7 +67,7 @@ void JourneyScene::onShowDid() {
     Journey& j = *m_journey;
     if (playsItsTheme()) m_game.engine.audio.playTheme(journeyMusic);
     const engine::Paths& paths = m_game.engine.paths;
-    j.boxes.loadFromJson(m_variant.levelFromDocuments ? paths.document("level.json") : paths.resource("level.json"));
+    j.boxes.loadFromJson(m_policy.levelFile(paths));
     j.unicorns = buildUnicornList(unicornRecordsFor(j.store.get("NumberOfUnicorns")));
     j.controls.createFaster(m_game.stage(), j.layers, [&j] { unicornsFaster(j); });
     buildCaravanAndPlaceStart();
@@ -90,7 +90,7 @@ void JourneyScene::dispatchEntry(Journey& j) { returnDispatch(j); }
 void JourneyScene::buildCaravanAndPlaceStart() {
     Journey& j = *m_journey;
     j.caravan.create(m_game.stage(), *j.layers.caravan, float(startHeading));
-    if (!m_variant.startEveryEntry) {
+    if (!m_policy.entry.startEveryEntry) {
         if (j.store.get("justStartedGame").isTrue()) {
             // Not the run's first journey: until a placement or a tick moves it, the
             // caravan stands where the store says, so draw it there from the first frame.

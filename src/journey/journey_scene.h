@@ -12,8 +12,8 @@ namespace quill {
 
 class JourneyScene : public engine::Scene {
 public:
-    explicit JourneyScene(GameContext& game, JourneyVariant variant = {})
-        : m_game(game), m_variant(std::move(variant)) {}
+    explicit JourneyScene(GameContext& game, JourneyPolicy policy = {})
+        : m_game(game), m_policy(std::move(policy)) {}
     ~JourneyScene() override;
 
     void onCreate() override;
@@ -38,7 +38,7 @@ private:
     void disconnectContext();
 
     GameContext& m_game;
-    const JourneyVariant m_variant;
+    const JourneyPolicy m_policy;  // this scene's, handed to each build
     std::unique_ptr<Journey> m_journey;
 };
 

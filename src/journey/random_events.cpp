@@ -10,7 +10,7 @@ namespace quill {
 void randomEvents(Journey& j) {
     // Without the checked draw, an event that finds nothing to do leaves the caravan moving.
     const auto pause = [&j] {
-        if (j.variant.checkedEvents) j.setGamePausedState(true);
+        if (j.policy.travel.checkedEvents) j.setGamePausedState(true);
     };
     const int r = j.engine.random.random(1, 10000);
     if (r <= 49) {
@@ -50,7 +50,7 @@ void wholeStockRobbery(Journey& j) {
 }  // namespace
 
 void robberyEvent(Journey& j) {
-    if (j.variant.wholeStockRobbery) return wholeStockRobbery(j);
+    if (j.policy.travel.wholeStockRobbery) return wholeStockRobbery(j);
     const RobberyKind& kind = robberyKinds()[std::size_t(j.engine.random.random(1, 4) - 1)];
     const double n = j.store.get(kind.key).number();
     if (n <= 0) return;

@@ -158,7 +158,7 @@ void plainHunt(Journey& j) {
 }  // namespace
 
 void goHuntingThornhop(Journey& j) {
-    if (j.variant.plainHunt) return plainHunt(j);
+    if (j.policy.stops.plainHunt) return plainHunt(j);
     j.saveCaravan();
     j.store.set("numberOfPowerUps", 5);
     if (j.arrivalHandled) return;

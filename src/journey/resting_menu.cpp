@@ -1,6 +1,6 @@
 #include "journey/resting_menu.h"
 
-#include "frontend/menu_widgets.h"
+#include "ui/menu_widgets.h"
 #include "journey/journey_controls.h"
 #include "journey/journey_texts.h"
 

@@ -102,7 +102,7 @@ void startNewJourney(Journey& j) {
     j.initTextScreenByCorrectLanguage();
     j.console.showTextArea();
     j.console.CLS();
-    if (!j.variant.startEveryEntry) {
+    if (!j.policy.entry.startEveryEntry) {
         if (j.store.get("justStartedGame2").isTrue()) return;
         j.store.set("justStartedGame2", true);
     }

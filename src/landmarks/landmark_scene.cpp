@@ -1,7 +1,7 @@
 #include "landmarks/landmark_scene.h"
 
 #include "console/text_console.h"
-#include "frontend/menu_widgets.h"
+#include "ui/menu_widgets.h"
 #include "journey/journey_texts.h"
 #include "landmarks/landmark_battle.h"
 #include "landmarks/landmark_kinds.h"

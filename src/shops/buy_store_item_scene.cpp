@@ -4,7 +4,7 @@
 #include "core/value.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/keyboard_scene.h"
-#include "frontend/menu_widgets.h"
+#include "ui/menu_widgets.h"
 #include "shops/purchase_rules.h"
 #include "shops/purchase_texts.h"
 

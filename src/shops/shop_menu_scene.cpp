@@ -1,6 +1,6 @@
 #include "shops/shop_menu_scene.h"
 
-#include "frontend/menu_widgets.h"
+#include "ui/menu_widgets.h"
 #include "shops/church.h"
 #include "shops/wares.h"
 

@@ -1,7 +1,7 @@
 #include "story/story_scene.h"
 
 #include "console/text_console.h"
-#include "frontend/menu_widgets.h"
+#include "ui/menu_widgets.h"
 #include "story/name_insertion.h"
 #include "story/story_scripts.h"
 

@@ -1,6 +1,6 @@
-#include "level/level_editor_scene.h"
+#include "level_editor/level_editor_scene.h"
 
-#include "level/level_editor_tools.h"
+#include "level_editor/level_editor_tools.h"
 
 namespace quill {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "journey/resting_actions.h"
-#include "level/editor_fixture.h"
+#include "level_editor/editor_fixture.h"
 
 namespace editortest {
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
-// The building blocks the front-end screens share: the intro background, the
-// framed panel, labels and text buttons in the game's font.
+// The widgets every screen of the game builds with (menus, dialogs, shops,
+// landmarks, the journey's controls, the hunt, the story): the intro
+// background, the framed panel, labels and text buttons in the game's font, the
+// half-opacity look of a control that cannot act, and the theme music.
 #include <functional>
 #include <string>
 

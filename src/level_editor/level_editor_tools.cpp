@@ -1,4 +1,4 @@
-#include "level/level_editor_tools.h"
+#include "level_editor/level_editor_tools.h"
 
 namespace quill {
 
@@ -48,7 +48,7 @@ void onSetLabelTap(Journey& j) {
     engine::Store& s = j.store;
     s.set("setVariable", "Label");  // nothing reads it: the label comes back in inputBuffer
     s.set("backgroundImage", "backgrounds/adventurer3.png");
-    s.set("nextScreenName", j.variant.sceneName);
+    s.set("nextScreenName", j.policy.scene.name);
     s.set("prompt1EN", "Label is:");
     s.set("prompt2EN", ",right?");
     s.set("prompt1JP", "ラベルは:");

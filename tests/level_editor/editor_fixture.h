@@ -10,7 +10,7 @@
 
 #include "journey/journey_fixture.h"
 #include "journey/journey_texts.h"
-#include "level/level_editor_scene.h"
+#include "level_editor/level_editor_scene.h"
 
 namespace editortest {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "level/editor_fixture.h"
+#include "level_editor/editor_fixture.h"
 #include "platform/paths.h"
 
 namespace editortest {
