@@ -22,7 +22,7 @@ if [[ "${1:-}" == "assets" ]]; then
 elif [[ "${1:-}" == "fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)
 elif [[ "${1:-}" == "windows" ]]; then
-  packages+=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 dpkg-dev icoutils nsis python3 python3-pil zip unzip wine wine64)
+  packages+=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 dpkg-dev icoutils nsis liblnk-utils python3 python3-pil zip unzip wine wine64)
 fi
 if [[ "${1:-}" == web* ]]; then
   # fontTools cuts the page's fonts down; lame re-encodes its music.
