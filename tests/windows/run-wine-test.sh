@@ -106,7 +106,12 @@ shot() { # PRESENT
     >"$out/shot-$1-linux.answers" 2>"$out/shot-$1-linux.log" || fail "the Linux windowed run ($1) failed"
   QUILLMARSH_PRESENT=$1 run_windows "$exe" --seed 1 --script "$(winpath "$out/shot-$1-windows.txt")" \
     >"$out/shot-$1-windows.answers" 2>"$out/shot-$1-windows.log"
-  local figures
+  # Each build says how it draws; both must have drawn the way asked.
+  local build figures
+  for build in linux windows; do
+    grep -q "^Drawing into a $1 " <(tr -d '\r' <"$out/shot-$1-$build.log") ||
+      fail "the $build build did not draw into a $1: $(grep -a 'Drawing into' "$out/shot-$1-$build.log")"
+  done
   if figures=$(/usr/bin/python3 "$here/png_diff.py" --max-share 0.01 --max-difference 32 \
       "$out/journey-$1-linux.png" "$out/journey-$1-windows.png"); then
     pass "windowed journey ($1), Windows against Linux: $figures"
