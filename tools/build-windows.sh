@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Builds the game for 64-bit Windows on this Debian machine: the libraries from
 # Debian's source packages with MinGW-w64 (tools/windows/build-deps.sh, cached),
-# then the game, then a folder that runs wherever it is unpacked and its zip:
+# then the game, then a folder that runs wherever it is unpacked, its zip and
+# an installer that installs the same folder (Debian's makensis):
 #   build-windows/Quillmarsh/   quillmarsh.exe, the SDL DLLs, resources/,
 #                               licenses/ (of the libraries and fonts it carries)
 #   build-windows/Quillmarsh-windows-x86_64.zip
+#   build-windows/Quillmarsh-windows-x86_64-setup.exe
 #
-#   tools/build-windows.sh          build the folder and the zip
+#   tools/build-windows.sh          build the folder, the zip and the installer
 #   tools/build-windows.sh --test   then run them under Wine beside the Linux
 #                                   build (tests/windows/run-wine-test.sh and
+#                                   tests/windows/run-installer-test.sh and
 #                                   tests/windows/run-wine-same-run.sh)
 # JOBS sets the parallel jobs (default: all cores). See docs/windows.md.
 set -euo pipefail
@@ -51,11 +54,19 @@ cp /usr/share/doc/fonts-dejavu-core/copyright "$folder/licenses/fonts-dejavu-cor
 zip="$PWD/$build/Quillmarsh-windows-x86_64.zip"
 rm -f "$zip"
 (cd "$build" && zip -qr "$zip" Quillmarsh)
-echo "build-windows: $folder and $zip"
+
+# The installer: packaging/windows/quillmarsh.nsi over the folder's file lists.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+setup="$PWD/$build/Quillmarsh-windows-x86_64-setup.exe"
+tools/windows/installer-files.sh "$folder" "$build/installer"
+makensis -V2 -DVERSION="$version" -DICON="$PWD/$build/quillmarsh.ico" -DFILES="$PWD/$build/installer" \
+  -DOUTFILE="$setup" packaging/windows/quillmarsh.nsi
+echo "build-windows: $folder, $zip and $setup"
 
 if $test; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build -j"$JOBS" --target quillmarsh
   tests/windows/run-wine-test.sh build/quillmarsh "$zip"
+  tests/windows/run-installer-test.sh build/quillmarsh "$setup" "$zip"
   tests/windows/run-wine-same-run.sh build/quillmarsh "$zip"
 fi

@@ -14,15 +14,15 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-horai-umefont fonts-dejavu-core
   xvfb xauth xdotool
-  dpkg-dev desktop-file-utils appstream
-  python3
+  dpkg-dev desktop-file-utils appstream lintian help2man
+  ccache python3
 )
 if [[ "${1:-}" == "assets" ]]; then
   packages+=(python3 python3-pil librsvg2-bin fluidsynth fluid-soundfont-gm lame sox fonts-dejavu-extra)
 elif [[ "${1:-}" == "fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)
 elif [[ "${1:-}" == "windows" ]]; then
-  packages+=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 dpkg-dev icoutils python3 python3-pil zip unzip wine wine64)
+  packages+=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 dpkg-dev icoutils nsis liblnk-utils python3 python3-pil zip unzip wine wine64)
 fi
 if [[ "${1:-}" == web* ]]; then
   # fontTools cuts the page's fonts down; PIL turns its pictures into WebP;

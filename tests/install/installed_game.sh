@@ -8,7 +8,7 @@ work=$2/install-check
 rm -rf "$work"
 mkdir -p "$work"
 cmake --install "$build" --prefix "$work/prefix" > /dev/null
-game=$work/prefix/bin/quillmarsh
+game=$work/prefix/games/quillmarsh
 
 answers=$(printf 'wait 5600\nscene\nquit\n' | "$game" --headless --documents "$work/docs" 2> "$work/log")
 grep -q '"scene":"menu"' <<< "$answers" || { echo "FAIL: installed game did not reach the menu: $answers"; exit 1; }

@@ -13,41 +13,32 @@
 #   3. the saves are in %APPDATA%\quillmarsh and the folder is unchanged;
 #   4. started with no standard streams (as by a double-click), the log goes to
 #      %APPDATA%\quillmarsh\quillmarsh.log;
-#   5. windowed, a screenshot of the journey, compared with the Linux one
-#      (reported, not asserted: tests/windows/png_diff.py).
+#   5. windowed, screenshots of the journey from both builds drawing the same
+#      way differ in at most 0.01 % of the pixels, none by more than 32 in a
+#      channel (tests/windows/png_diff.py): the window's software surface in
+#      both, and a render-target texture in both (Direct3D on Windows, OpenGL
+#      on Linux; each build's own choice under Xvfb differs, see
+#      docs/windows.md).
 # Leaves the answers, the log and the screenshots in OUTPUT-DIR (default
 # build-windows/wine-test).
 set -euo pipefail
-if [[ -z "${QUILLMARSH_WINE_TEST_XVFB:-}" ]]; then
-  export QUILLMARSH_WINE_TEST_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
-fi
-(($# >= 2)) || { sed -n '2,/^set -e/p' "$0" | sed 's/^# \{0,1\}//;/^set -e/d'; exit 2; }
 here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/wine_prefix.sh"
+wine_under_xvfb "$@"
+(($# >= 2)) || { sed -n '2,/^set -e/p' "$0" | sed 's/^# \{0,1\}//;/^set -e/d'; exit 2; }
 linux="$(realpath "$1")"
 zip="$(realpath "$2")"
 out="$(realpath -m "${3:-build-windows/wine-test}")"
 rm -rf "$out"
 mkdir -p "$out"
-failures=0
-fail() { echo "wine-test: FAIL: $*" >&2; failures=$((failures + 1)); }
-pass() { echo "wine-test: ok: $*"; }
-
-user='Jürgen'
-export LANG=C.UTF-8 USER="$user" WINEPREFIX="$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-trap 'wineserver -k 2>/dev/null || true' EXIT
-wineboot -i >/dev/null 2>&1
-appdata="$WINEPREFIX/drive_c/users/$user/AppData/Roaming/quillmarsh"
-games="$out/Spiele für $user"
+wine_fresh_prefix "$out"
+appdata="$wine_appdata/quillmarsh"
+games="$out/Spiele für $wine_user"
 mkdir -p "$games"
 unzip -q "$zip" -d "$games"
 folder="$games/Quillmarsh"
 exe="$folder/quillmarsh.exe"
 shipped=$(cd "$folder" && find . | sort)
-winpath() { winepath -w "$1" 2>/dev/null; }
-# The Windows program writes its answers in text mode, with CRLF line ends. A
-# run that fails is reported by the checks on what it left.
-run_windows() { { (cd "$out" && wine "$exe" "$@") || echo "wine-test: exit status $?" >&2; } | tr -d '\r'; }
 
 # 1. The program.
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
@@ -70,7 +61,7 @@ script="$games/szenario.txt"   # a non-ASCII path on the command line
 cp "$here/journey_shop_save_load.txt" "$script"
 "$linux" --headless --seed 1 --documents "$out/linux-documents" --script "$script" \
   >"$out/linux.answers" 2>"$out/linux.log" || fail "the Linux headless run failed"
-run_windows --headless --seed 1 --script "$(winpath "$script")" >"$out/windows.answers" 2>"$out/windows.log"
+run_windows "$exe" --headless --seed 1 --script "$(winpath "$script")" >"$out/windows.answers" 2>"$out/windows.log"
 commands=$(grep -cv '^[[:space:]]*\(#.*\)\?$' "$script")
 answers=$(wc -l <"$out/windows.answers")
 if diff -u "$out/linux.answers" "$out/windows.answers" >"$out/answers.diff"; then
@@ -106,19 +97,30 @@ else
   fail "with no streams, no log in $appdata/quillmarsh.log"
 fi
 
-# 5. Windowed: the journey's screenshot beside the Linux one.
-sed "s|SHOT|$out/journey-linux.png|" "$here/journey_screenshot.txt" >"$out/shot-linux.txt"
-sed "s|SHOT|$(winpath "$out/journey-windows.png" | sed 's/\\/\\\\/g')|" "$here/journey_screenshot.txt" \
-  >"$out/shot-windows.txt"
-"$linux" --seed 1 --documents "$out/linux-documents" --script "$out/shot-linux.txt" \
-  >"$out/shot-linux.answers" 2>/dev/null || fail "the Linux windowed run failed"
-run_windows --seed 1 --script "$(winpath "$out/shot-windows.txt")" >"$out/shot-windows.answers" 2>"$out/shot-windows.log"
-if [[ -s "$out/journey-windows.png" && -s "$out/journey-linux.png" ]]; then
-  echo "wine-test: windowed journey, Windows against Linux: $(/usr/bin/python3 "$here/png_diff.py" \
-    "$out/journey-linux.png" "$out/journey-windows.png")"
-else
-  fail "no windowed screenshot"
-fi
+# 5. Windowed: the journey's screenshots side by side, for each way of drawing.
+shot() { # PRESENT
+  sed "s|SHOT|$out/journey-$1-linux.png|" "$here/journey_screenshot.txt" >"$out/shot-$1-linux.txt"
+  sed "s|SHOT|$(winpath "$out/journey-$1-windows.png" | sed 's/\\/\\\\/g')|" "$here/journey_screenshot.txt" \
+    >"$out/shot-$1-windows.txt"
+  QUILLMARSH_PRESENT=$1 "$linux" --seed 1 --documents "$out/linux-documents" --script "$out/shot-$1-linux.txt" \
+    >"$out/shot-$1-linux.answers" 2>"$out/shot-$1-linux.log" || fail "the Linux windowed run ($1) failed"
+  QUILLMARSH_PRESENT=$1 run_windows "$exe" --seed 1 --script "$(winpath "$out/shot-$1-windows.txt")" \
+    >"$out/shot-$1-windows.answers" 2>"$out/shot-$1-windows.log"
+  # Each build says how it draws; both must have drawn the way asked.
+  local build figures
+  for build in linux windows; do
+    grep -q "^Drawing into a $1 " <(tr -d '\r' <"$out/shot-$1-$build.log") ||
+      fail "the $build build did not draw into a $1: $(grep -a 'Drawing into' "$out/shot-$1-$build.log")"
+  done
+  if figures=$(/usr/bin/python3 "$here/png_diff.py" --max-share 0.01 --max-difference 32 \
+      "$out/journey-$1-linux.png" "$out/journey-$1-windows.png"); then
+    pass "windowed journey ($1), Windows against Linux: $figures"
+  else
+    fail "windowed journey ($1), Windows against Linux: $figures"
+  fi
+}
+shot surface
+shot texture
 
 if ((failures)); then
   echo "wine-test: $failures check(s) failed; see $out" >&2

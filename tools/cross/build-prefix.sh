@@ -5,7 +5,8 @@
 #   cross_begin PLATFORM RECIPE-FILE...   # see below
 #   cmake_cmd=(cmake) cmake_opts=(...)    # how this platform runs CMake
 #   zlib_configure=(...) zlib_make=(...)  # and zlib's configure and make
-#   ... build_zlib, cmake_lib NAME TREE OPTIONS... ...
+#   build_NAME() { ... build_zlib, cmake_lib NAME TREE OPTIONS... }
+#   side_by_side NAME...                  # build_NAME for each, side by side
 #   cross_finish
 # Both builders chain their commands with &&, so a failure ends them also where
 # a caller's "||" turns set -e off.
@@ -51,6 +52,31 @@ cmake_lib() { # NAME SOURCE-TREE CMAKE-OPTIONS...
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" "${cmake_opts[@]}" "$@" &&
   cmake --build "$work/$name" -j"$jobs" &&
   cmake --install "$work/$name"
+}
+
+# Runs build_NAME for each name, side by side, each into NAME.log; fails after
+# all have ended when one failed, showing the end of its log. Progress goes to
+# the script's own standard error (fd 3), also from a nested call. Most of a
+# library's time goes into its configure checks, one compiler run each, which
+# no -j speeds up: libraries that do not need each other are built together.
+exec 3>&2
+side_by_side() {
+  local name failed=0
+  declare -A pid
+  for name in "$@"; do
+    (SECONDS=0
+     build_"$name" >"$work/$name.log" 2>&1 || exit 1  # also where set -e is off
+     echo "build-deps: $name ($SECONDS s)" >&3) &
+    pid[$name]=$!
+  done
+  for name in "$@"; do
+    if ! wait "${pid[$name]}"; then
+      echo "build-deps: $name failed; the end of $work/$name.log:" >&3
+      tail -n 40 "$work/$name.log" >&3
+      failed=1
+    fi
+  done
+  return "$failed"
 }
 
 # Drops the build trees (the logs stay), marks the prefix finished and prints it.

@@ -9,10 +9,9 @@
 #   tools/web/build-deps.sh            (JOBS=N to use other than all cores)
 # Needs emscripten, cmake, dpkg-dev (tools/build-web.sh installs them).
 #
-# Most of the time goes into the libraries' configure checks, one compiler run
-# each, which no -j speeds up; so libraries that do not need each other are
-# built side by side: zlib, libpng, libwebp and freetype next to SDL2, then the
-# three SDL2 libraries together.
+# Libraries that do not need each other are built side by side (see
+# side_by_side in tools/cross/build-prefix.sh): zlib, libpng, libwebp and
+# freetype next to SDL2, then the three SDL2 libraries together.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../cross/build-prefix.sh"
@@ -65,29 +64,6 @@ build_sdl2_ttf() {
     -DSDL2TTF_HARFBUZZ=OFF "${zlib_opts[@]}" "${freetype_opts[@]}"
 }
 build_sdl2_mixer() { cmake_lib sdl2_mixer "${tree[libsdl2-mixer]}" "${sdl2_mixer_opts[@]}"; }
-
-# Runs build_NAME for each name, side by side, each into NAME.log; fails after
-# all have ended when one failed, showing the end of its log. Progress goes to
-# the script's own standard error (fd 3), also from a nested call.
-exec 3>&2
-side_by_side() {
-  local name failed=0
-  declare -A pid
-  for name in "$@"; do
-    (SECONDS=0
-     build_"$name" >"$work/$name.log" 2>&1 || exit 1  # also where set -e is off
-     echo "build-deps: $name ($SECONDS s)" >&3) &
-    pid[$name]=$!
-  done
-  for name in "$@"; do
-    if ! wait "${pid[$name]}"; then
-      echo "build-deps: $name failed; the end of $work/$name.log:" >&3
-      tail -n 40 "$work/$name.log" >&3
-      failed=1
-    fi
-  done
-  return "$failed"
-}
 
 build_zlib_then_png_webp_freetype() { build_zlib && side_by_side libpng libwebp freetype; }
 side_by_side sdl2 zlib_then_png_webp_freetype

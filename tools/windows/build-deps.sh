@@ -12,6 +12,11 @@
 #   tools/windows/build-deps.sh
 # Needs g++-mingw-w64-x86-64, cmake, pkg-config, dpkg-dev (tools/build-windows.sh
 # installs them). JOBS sets the parallel jobs (default: all cores).
+#
+# Libraries that do not need each other are built side by side (see
+# side_by_side in tools/cross/build-prefix.sh): SDL2, zlib then libpng,
+# freetype then harfbuzz, and the JSON headers together; then the three SDL2
+# libraries together.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../cross/build-prefix.sh"
@@ -21,8 +26,7 @@ jobs=${JOBS:-$(nproc)}
 toolchain="$here/x86_64-w64-mingw32.cmake"
 
 cross_begin windows "$0" "$toolchain"
-log="$work/log"
-echo "build-deps: building into $prefix (log: $log)" >&2
+echo "build-deps: building into $prefix (logs: $work/*.log)" >&2
 
 cmake_cmd=(cmake)
 cmake_opts=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
@@ -57,14 +61,10 @@ build_nlohmann_json() {
   cmake_lib nlohmann_json "${tree[nlohmann-json3]}" -DJSON_BuildTests=OFF -DJSON_Install=ON
 }
 
-for name in zlib libpng freetype harfbuzz sdl2 sdl2_image sdl2_ttf sdl2_mixer nlohmann_json; do
-  echo "build-deps: $name" >&2
-  if ! build_"$name" >>"$log" 2>&1; then
-    echo "build-deps: failed; the end of $log:" >&2
-    tail -n 40 "$log" >&2
-    exit 1
-  fi
-done
+build_zlib_then_png() { build_zlib && build_libpng; }
+build_freetype_then_harfbuzz() { build_freetype && build_harfbuzz; }
+side_by_side sdl2 zlib_then_png freetype_then_harfbuzz nlohmann_json
+side_by_side sdl2_image sdl2_ttf sdl2_mixer
 for p in "${packages[@]}"; do
   install -D -m 644 "${tree[$p]}/debian/copyright" "$prefix/share/licenses/$p.txt"
 done
