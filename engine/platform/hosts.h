@@ -30,10 +30,9 @@ public:
     Backend& backend();
     // Runs frames in real time until the game quits or `beforeFrame` (called
     // before every frame, e.g. the driver's pump) answers false; returns the
-    // game's exit status.
+    // game's exit status. In a browser it hands the frames to the page and
+    // returns 0 at once (the game then keeps to platform/browser_page.h).
     int run(Engine& engine, std::function<bool()> beforeFrame = {});
-    // In a browser, run() hands the frames to the page and returns 0 at once
-    // (engine/platform/browser_page.h).
 
     // While held, frames still read input and present pictures but run no game
     // time: a host that runs exact frames itself (the browser page's driver) holds it.
