@@ -1,4 +1,4 @@
-#include "backend/native_process.h"
+#include "platform/process.h"
 
 #include <SDL.h>
 

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <mutex>
 
+#include "backend/native_crash_signals.h"
+
 namespace engine {
 
 namespace {
@@ -14,43 +16,16 @@ namespace {
 // row, each replacing the last.
 Log* crashLog = nullptr;
 
-constexpr int crashSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL};
-
-#ifndef _WIN32
-struct sigaction previous[sizeof crashSignals / sizeof crashSignals[0]];
-#else
-void (*previous[sizeof crashSignals / sizeof crashSignals[0]])(int);
-#endif
-
-// Restores whatever handled the signal before us (the default, or a sanitizer's
-// reporter) and raises it again, so the crash goes on as it would have.
+// Writes out what the log holds, then lets the crash go on as it would have.
 void onCrash(int sig) {
     flushLogOnCrash();
-    for (std::size_t i = 0; i < std::size(crashSignals); ++i) {
-        if (crashSignals[i] != sig) continue;
-#ifndef _WIN32
-        sigaction(sig, &previous[i], nullptr);
-#else
-        std::signal(sig, previous[i]);
-#endif
-    }
+    native::restoreCrashSignal(sig);
     std::raise(sig);
 }
 
 void installCrashHandlers() {
     static std::once_flag once;
-    std::call_once(once, [] {
-        for (std::size_t i = 0; i < std::size(crashSignals); ++i) {
-#ifndef _WIN32
-            struct sigaction action {};
-            action.sa_handler = onCrash;
-            sigemptyset(&action.sa_mask);
-            sigaction(crashSignals[i], &action, &previous[i]);
-#else
-            previous[i] = std::signal(crashSignals[i], onCrash);
-#endif
-        }
-    });
+    std::call_once(once, [] { native::catchCrashSignals(onCrash); });
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 // the system releases when the holder exits or is killed, so a crash never
 // leaves the folder locked. Windows: the lock file is held open without
 // sharing. The browser: one tab owns its file system, so there is nothing to
-// lock against and the lock is always held at once.
+// lock against and the lock is always held at once. (The system calls:
+// engine/backend/native_file_lock.h.)
 #include <chrono>
 #include <cstdint>
 #include <filesystem>

@@ -2,14 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+
+#include "backend/native_files.h"
 
 namespace engine {
 
@@ -17,42 +11,14 @@ namespace {
 
 JsonRead refused(JsonFault fault, std::string why) { return JsonRead{std::nullopt, fault, std::move(why)}; }
 
-// The few system calls the reader needs, on both kinds of system. Windows paths
-// are wide, so that any name the user's system allows can be opened.
-#ifdef _WIN32
-using FileStatus = struct _stat64;
-int statPath(const std::filesystem::path& p, FileStatus& s) { return ::_wstat64(p.c_str(), &s); }
-int linkStatPath(const std::filesystem::path& p, FileStatus& s) { return ::_wstat64(p.c_str(), &s); }
-int openForReading(const std::filesystem::path& p) { return ::_wopen(p.c_str(), _O_RDONLY | _O_BINARY); }
-int statOpen(int fd, FileStatus& s) { return ::_fstat64(fd, &s); }
-long readSome(int fd, char* into, std::size_t most) { return ::_read(fd, into, unsigned(most)); }
-void closeFile(int fd) { ::_close(fd); }
-#else
-using FileStatus = struct stat;
-int statPath(const std::filesystem::path& p, FileStatus& s) { return ::stat(p.c_str(), &s); }
-int linkStatPath(const std::filesystem::path& p, FileStatus& s) { return ::lstat(p.c_str(), &s); }
-// Non-blocking, so that a FIFO swapped in after the check cannot hold the open.
-int openForReading(const std::filesystem::path& p) { return ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
-int statOpen(int fd, FileStatus& s) { return ::fstat(fd, &s); }
-long readSome(int fd, char* into, std::size_t most) { return long(::read(fd, into, most)); }
-void closeFile(int fd) { ::close(fd); }
-#endif
-
-std::string kindOf(const FileStatus& s) {
-    if (S_ISDIR(s.st_mode)) return "a directory";
-#ifdef S_ISFIFO
-    if (S_ISFIFO(s.st_mode)) return "a FIFO";
-#endif
-#ifdef S_ISCHR
-    if (S_ISCHR(s.st_mode)) return "a device";
-#endif
-#ifdef S_ISBLK
-    if (S_ISBLK(s.st_mode)) return "a device";
-#endif
-#ifdef S_ISSOCK
-    if (S_ISSOCK(s.st_mode)) return "a socket";
-#endif
-    return "not a regular file";
+std::string kindOf(const native::FileInfo& info) {
+    switch (info.kind) {
+        case native::FileKind::directory: return "a directory";
+        case native::FileKind::fifo: return "a FIFO";
+        case native::FileKind::device: return "a device";
+        case native::FileKind::socket: return "a socket";
+        default: return "not a regular file";
+    }
 }
 
 std::string tooLargeWhy(std::size_t maxBytes) {
@@ -62,33 +28,32 @@ std::string tooLargeWhy(std::size_t maxBytes) {
 // Checks what stands at `file` before opening it: a FIFO or a device is never
 // opened. Returns a refusal, or nothing when `file` names a regular file.
 std::optional<JsonRead> checkBeforeOpening(const std::filesystem::path& file, const JsonLimits& limits) {
-    FileStatus s{};
-    if (statPath(file, s) != 0) {
-        const int error = errno;
-        FileStatus link{};
-        if (error == ENOENT && linkStatPath(file, link) == 0) return refused(JsonFault::notRegular, "a link to nothing");
+    native::FileInfo info;
+    if (const int error = native::examinePath(file, info); error != 0) {
+        if (error == ENOENT && native::somethingStandsAt(file)) return refused(JsonFault::notRegular, "a link to nothing");
         if (error == ENOENT) return refused(JsonFault::missing, std::strerror(error));
         return refused(JsonFault::unreadable, std::strerror(error));
     }
-    if (!S_ISREG(s.st_mode)) return refused(JsonFault::notRegular, kindOf(s) + ", not a file");
-    if (std::uintmax_t(s.st_size) > limits.maxBytes) return refused(JsonFault::tooLarge, tooLargeWhy(limits.maxBytes));
+    if (info.kind != native::FileKind::regular) return refused(JsonFault::notRegular, kindOf(info) + ", not a file");
+    if (info.size > limits.maxBytes) return refused(JsonFault::tooLarge, tooLargeWhy(limits.maxBytes));
     return std::nullopt;
 }
 
-// The whole content of the open regular file `fd`, at most maxBytes (a file
-// that grows past the limit while it is read is refused all the same).
-JsonRead readOpenFile(int fd, const JsonLimits& limits, std::string& text) {
-    FileStatus s{};
-    if (statOpen(fd, s) != 0) return refused(JsonFault::unreadable, std::strerror(errno));
+// The whole content of the open regular file, at most maxBytes (a file that
+// grows past the limit while it is read is refused all the same).
+JsonRead readOpenFile(native::ReadOnlyFile& in, const JsonLimits& limits, std::string& text) {
+    native::FileInfo info;
+    if (const int error = in.examine(info); error != 0) return refused(JsonFault::unreadable, std::strerror(error));
     // The path may have been swapped between the check and the open.
-    if (!S_ISREG(s.st_mode)) return refused(JsonFault::notRegular, kindOf(s) + ", not a file");
-    if (std::uintmax_t(s.st_size) > limits.maxBytes) return refused(JsonFault::tooLarge, tooLargeWhy(limits.maxBytes));
-    text.reserve(std::size_t(s.st_size));
+    if (info.kind != native::FileKind::regular) return refused(JsonFault::notRegular, kindOf(info) + ", not a file");
+    if (info.size > limits.maxBytes) return refused(JsonFault::tooLarge, tooLargeWhy(limits.maxBytes));
+    text.reserve(std::size_t(info.size));
     char buffer[1 << 16];
     for (;;) {
-        const long got = readSome(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return refused(JsonFault::unreadable, std::strerror(errno));
+        int error = 0;
+        const long got = in.readSome(buffer, sizeof buffer, error);
+        if (got < 0 && error == EINTR) continue;
+        if (got < 0) return refused(JsonFault::unreadable, std::strerror(error));
         if (got == 0) return JsonRead{};
         if (text.size() + std::size_t(got) > limits.maxBytes) return refused(JsonFault::tooLarge, tooLargeWhy(limits.maxBytes));
         text.append(buffer, std::size_t(got));
@@ -142,15 +107,14 @@ struct ShapeCheck : nlohmann::json_sax<nlohmann::json> {
 
 JsonRead readJsonFile(const std::filesystem::path& file, const JsonLimits& limits) {
     if (std::optional<JsonRead> refusal = checkBeforeOpening(file, limits)) return std::move(*refusal);
-    const int fd = openForReading(file);
-    if (fd < 0) {
-        const int error = errno;
-        return refused(error == ENOENT ? JsonFault::missing : JsonFault::unreadable, std::strerror(error));
-    }
     std::string text;
-    JsonRead read = readOpenFile(fd, limits, text);
-    closeFile(fd);
-    if (read.fault != JsonFault::none) return read;
+    {  // the file is closed before the parse
+        native::ReadOnlyFile in(file);
+        if (const int error = in.openError(); error != 0)
+            return refused(error == ENOENT ? JsonFault::missing : JsonFault::unreadable, std::strerror(error));
+        JsonRead read = readOpenFile(in, limits, text);
+        if (read.fault != JsonFault::none) return read;
+    }
     return parseJsonText(text, limits);
 }
 

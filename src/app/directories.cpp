@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "backend/native_process.h"
+#include "platform/process.h"
 #include "platform/paths.h"
 
 #ifndef QUILLMARSH_RESOURCES_RELATIVE

@@ -4,11 +4,14 @@
 #include <cstdint>
 
 #include "app/game_context.h"
-#include "backend/backend.h"
 #include "console/text_console.h"
 #include "dialogs/dialogs.h"
 #include "driver/driver.h"
 #include "engine.h"
+
+namespace engine {
+class Backend;
+}
 
 namespace quill {
 

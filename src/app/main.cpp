@@ -11,7 +11,8 @@
 #include "app/run_files.h"
 #include "app/run_modes.h"
 #include "app/web_address.h"
-#include "backend/native_process.h"
+#include "platform/browser_page.h"
+#include "platform/process.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args = engine::commandLineUtf8(argc, argv);
@@ -42,9 +43,7 @@ int main(int argc, char** argv) {
     quill::GameSettings settings;
     settings.makerWebPage = quill::chooseMakerPage(options->makerPage, settings.makerWebPage, std::cerr);
     engine::Paths paths(resources, documents);
-#ifdef __EMSCRIPTEN__
-    return quill::runBrowserGame(*options, paths, settings);
-#endif
+    if (engine::runsInBrowserPage()) return quill::runBrowserGame(*options, paths, settings);
     return options->headless ? quill::runHeadlessGame(*options, paths, settings)
                              : quill::runWindowedGame(*options, paths, settings);
 }

@@ -6,9 +6,9 @@
 #include "app/recording.h"
 #include "app/run_files.h"
 #include "app/run_modes.h"
-#include "backend/headless_backend.h"
 #include "driver/driver.h"
 #include "driver/headless_loop.h"
+#include "platform/hosts.h"
 #include "platform/paths.h"
 
 namespace quill {
@@ -18,15 +18,16 @@ std::uint32_t startSeed(const Options& options) {
 }
 
 int runHeadlessGame(const Options& options, const engine::Paths& paths, const GameSettings& settings) {
-    engine::HeadlessBackend backend(paths.resourceDir());
-    if (!backend.ok()) {
-        std::cerr << "ERROR: cannot start the headless backend: " << backend.error() << "\n";
+    std::string error;
+    std::unique_ptr<engine::HeadlessHost> host = engine::HeadlessHost::open(paths.resourceDir(), error);
+    if (!host) {
+        std::cerr << "ERROR: cannot start the headless backend: " << error << "\n";
         return 1;
     }
     std::ifstream script;
     if (!openScript(options, script)) return 1;
     std::istream& in = options.script.empty() ? std::cin : script;
-    GameApp app(backend, paths, settings);
+    GameApp app(host->backend(), paths, settings);
     Recording recording;  // after the game, which its recorder watches
     if (!recording.open(options.record)) return 1;
     engine::Driver driver(app.engine(), in, std::cout);

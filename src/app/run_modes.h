@@ -7,23 +7,22 @@
 
 #include "app/game_context.h"
 #include "app/options.h"
-#include "backend/windowed_backend.h"
+#include "platform/hosts.h"
 #include "platform/paths.h"
 
 namespace quill {
 
 // The game's window (or the browser page's canvas); null, after one error
 // line, when it cannot be opened.
-std::unique_ptr<engine::WindowedBackend> openGameWindow(const engine::Paths& paths);
+std::unique_ptr<engine::GameWindow> openGameWindow(const engine::Paths& paths);
 
 // The seed of the run: --seed, else the clock in whole seconds.
 std::uint32_t startSeed(const Options& options);
 
 int runHeadlessGame(const Options& options, const engine::Paths& paths, const GameSettings& settings);
 int runWindowedGame(const Options& options, const engine::Paths& paths, const GameSettings& settings);
-#ifdef __EMSCRIPTEN__
-// In a browser page: starts the game and returns at once; the page runs it.
+// In a browser page (engine::runsInBrowserPage()): starts the game and returns
+// at once; the page runs it.
 int runBrowserGame(const Options& options, const engine::Paths& paths, const GameSettings& settings);
-#endif
 
 }  // namespace quill

@@ -7,24 +7,23 @@
 #include "app/recording.h"
 #include "app/run_files.h"
 #include "app/run_modes.h"
-#include "backend/windowed_backend.h"
 #include "driver/driver.h"
 
 namespace quill {
 
-std::unique_ptr<engine::WindowedBackend> openGameWindow(const engine::Paths& paths) {
+std::unique_ptr<engine::GameWindow> openGameWindow(const engine::Paths& paths) {
     std::string error;
-    auto backend = engine::WindowedBackend::create(paths.resourceDir(), error);
-    if (!backend) std::cerr << "ERROR: cannot open the game window: " << error << "\n";
-    return backend;
+    auto window = engine::GameWindow::open(paths.resourceDir(), error);
+    if (!window) std::cerr << "ERROR: cannot open the game window: " << error << "\n";
+    return window;
 }
 
 int runWindowedGame(const Options& options, const engine::Paths& paths, const GameSettings& settings) {
-    auto backend = openGameWindow(paths);
-    if (!backend) return 1;
+    auto window = openGameWindow(paths);
+    if (!window) return 1;
     std::ifstream script;
     if (!openScript(options, script)) return 1;
-    GameApp app(*backend, paths, settings);
+    GameApp app(window->backend(), paths, settings);
     Recording recording;  // after the game, which its recorder watches
     if (!recording.open(options.record)) return 1;
     std::unique_ptr<engine::Driver> driver;
@@ -35,7 +34,7 @@ int runWindowedGame(const Options& options, const engine::Paths& paths, const Ga
     const std::uint32_t seed = startSeed(options);
     app.start(seed);
     recording.begin(app.engine(), driver.get(), seed);
-    return withRecording(backend->run(app.engine(), [&] { return driver ? driver->pump() : true; }), recording);
+    return withRecording(window->run(app.engine(), [&] { return driver ? driver->pump() : true; }), recording);
 }
 
 }  // namespace quill

@@ -3,7 +3,8 @@
 // of its binary, the user's data folder and the standard streams. Plain on
 // Linux; on Windows the arguments arrive as UTF-16 and a program linked as a GUI
 // program (so that a double-click opens no console window) may start with no
-// standard streams at all.
+// standard streams at all. Declared here for the game; the backend makes them
+// (engine/backend/native_process.cpp).
 #include <filesystem>
 #include <string>
 #include <vector>
