@@ -13,7 +13,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-horai-umefont fonts-dejavu-core
-  xvfb xauth xdotool
+  xvfb xauth xdotool python3 python3-pil
   dpkg-dev desktop-file-utils appstream
 )
 if [[ "${1:-}" == "assets" ]]; then

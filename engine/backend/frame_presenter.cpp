@@ -7,7 +7,6 @@
 
 #include "backend/surface_presenter.h"
 #include "backend/texture_presenter.h"
-#include "display/stage.h"
 
 namespace engine {
 
@@ -65,10 +64,8 @@ std::unique_ptr<FramePresenter> FramePresenter::create(SDL_Window* window, SdlGr
         if (r) {
             SDL_RendererInfo info{};
             SDL_GetRendererInfo(r, &info);
-            if (choice == "texture" || !drawsOnTheCpu(info)) {
-                SDL_RenderSetLogicalSize(r, int(contentWidth), int(contentHeight));
-                return std::make_unique<TexturePresenter>(r, graphics, log);
-            }
+            if (choice == "texture" || !drawsOnTheCpu(info))
+                return std::make_unique<TexturePresenter>(window, r, graphics, log);
             // The CPU paints either way: the window surface is cheaper (see
             // docs/engineering-notes.md), and it needs the window without a renderer.
             SDL_DestroyRenderer(r);

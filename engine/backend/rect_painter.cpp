@@ -111,13 +111,14 @@ void paintRect(const PaintTarget& target, const Rect& rect, const DrawTransform&
     const SDL_Color fill = toSdl(rect.fill(), alpha), stroke = toSdl(rect.stroke(), alpha);
     const float radius = std::max(0.0f, rect.cornerRadius());
     if (frame.upright() && radius == 0) {
-        paintUpright(target, frame.originX + left, frame.originY + top, w, h, sw, fill, stroke);
+        const float s = frame.scale;
+        paintUpright(target, frame.originX + left * s, frame.originY + top * s, w * s, h * s, sw * s, fill, stroke);
         return;
     }
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     // A square corner keeps a square outline; a round one grows with the outline.
     const float outerRadius = radius > 0 ? radius + sw / 2 : 0;
-    const int per = pointsPerCorner(outerRadius);
+    const int per = pointsPerCorner(outerRadius * frame.scale);  // as smooth on a larger picture
     if (fill.a > 0) fillConvex(r, roundedRectOutline(left, top, w, h, radius, per), frame, fill);
     if (sw <= 0 || stroke.a == 0) return;
     auto outer = roundedRectOutline(left - sw / 2, top - sw / 2, w + sw, h + sw, outerRadius, per);
