@@ -50,4 +50,15 @@ SDL_Surface* scaledImage(SDL_Surface& source, int w, int h, bool opaque) {
     return s;
 }
 
+SDL_Surface* stretchedPixelArt(SDL_Surface& source, int w, int h) {
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* to = s ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (to && SDL_SoftStretch(s, nullptr, to, nullptr) != 0) {
+        SDL_FreeSurface(to);
+        to = nullptr;
+    }
+    if (s) SDL_FreeSurface(s);
+    return to;
+}
+
 }  // namespace engine

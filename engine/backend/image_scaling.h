@@ -16,4 +16,11 @@ namespace engine {
 // An `opaque` source (every pixel alpha 255) skips the premultiplication.
 SDL_Surface* scaledImage(SDL_Surface& source, int w, int h, bool opaque);
 
+// Pixel art at w x h, each pixel the source pixel under its centre (SDL's
+// nearest-neighbour stretch): square texels, as crisp as the size allows.
+// Resampled once like the others, it is then copied pixel for pixel, so a
+// repaint clipped to a rectangle gives the pixels of a whole one (SDL
+// stretching a clipped copy picks its source pixels afresh for the clip).
+SDL_Surface* stretchedPixelArt(SDL_Surface& source, int w, int h);
+
 }  // namespace engine

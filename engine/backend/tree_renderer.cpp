@@ -141,15 +141,23 @@ void TreeRenderer::collect(const DisplayObject& o, const DrawTransform& parent, 
 
 Bounds TreeRenderer::paintArea(const DisplayObject& o, const DrawTransform& frame) {
     float w = o.width(), h = o.height(), grow = 0;
+    float left = -o.anchorX() * w, top = -o.anchorY() * h;
     if (o.type() == ObjectType::text) {
-        int tw = 0, th = 0;  // what is drawn is the texture, whatever the measure said
-        textTexture(static_cast<const TextLabel&>(o), tw, th);
+        // What is drawn is the texture, whatever the measure said, where drawText puts it.
+        const auto& label = static_cast<const TextLabel&>(o);
+        int tw = 0, th = 0;
+        float baselineShift = 0;
+        textTexture(label, tw, th, &baselineShift);
+        const SDL_FPoint centre = textCentre(label, tw, th, baselineShift);
         w = float(tw) / m_scale;
         h = float(th) / m_scale;
+        left = -centre.x / m_scale;
+        top = -centre.y / m_scale;
     } else if (o.type() == ObjectType::rect) {
         grow = std::max(0.0f, static_cast<const Rect&>(o).strokeWidth()) / 2;  // the outline is centred on the edge
+        left -= grow;
+        top -= grow;
     }
-    const float left = -o.anchorX() * w - grow, top = -o.anchorY() * h - grow;
     const float right = left + w + 2 * grow, bottom = top + h + 2 * grow;
     Bounds b{1e30f, 1e30f, -1e30f, -1e30f};
     for (const Point& corner : {Point{left, top}, Point{right, top}, Point{right, bottom}, Point{left, bottom}}) {
@@ -206,12 +214,10 @@ void TreeRenderer::copyTexture(SDL_Texture* texture, SDL_FPoint centre, float w,
 void TreeRenderer::drawImage(const Image& image, const DrawTransform& frame, float alpha) {
     float w = image.width() * m_scale, h = image.height() * m_scale;
     ImageTexture t;
-    // Pixel art keeps its texels and is stretched square by square, at any scale.
-    const bool resampled = !image.missing() && m_scale != 1 && !image.pixelArt();
-    if (resampled) {
+    if (!image.missing() && m_scale != 1) {
         w = float(wholePixels(w));
         h = float(wholePixels(h));
-        t = scaledImageTexture(image.path(), int(w), int(h));
+        t = scaledImageTexture(image.path(), int(w), int(h), image.pixelArt());
     } else if (!image.missing()) {
         t = imageTexture(image.path(), image.pixelArt());
     }
@@ -224,16 +230,16 @@ void TreeRenderer::drawText(const TextLabel& label, const DrawTransform& frame, 
     float baselineShift = 0;
     SDL_Texture* t = textTexture(label, w, h, &baselineShift);
     if (!t) return;
-    SDL_FPoint centre{label.anchorX() * float(w), label.anchorY() * float(h)};
-    if (m_scale != 1) {
-        // Glyphs set at another size round their extents and baseline their
-        // own way: the label is placed where the measured one lies on the
-        // picture, baseline on baseline, so that words, rows and their centres
-        // stay where the content has them.
-        centre = {label.anchorX() * label.width() * m_scale,
-                  label.anchorY() * label.height() * m_scale - baselineShift};
-    }
-    copyTexture(t, centre, float(w), float(h), frame, alpha * label.color().a, false);
+    copyTexture(t, textCentre(label, w, h, baselineShift), float(w), float(h), frame, alpha * label.color().a, false);
+}
+
+SDL_FPoint TreeRenderer::textCentre(const TextLabel& label, int w, int h, float baselineShift) const {
+    if (m_scale <= 1) return {label.anchorX() * float(w), label.anchorY() * float(h)};
+    // Glyphs set at another size round their extents and baseline their own
+    // way: the label is placed where the measured one lies on the picture,
+    // baseline on baseline, so that words, rows and their centres stay where
+    // the content has them.
+    return {label.anchorX() * label.width() * m_scale, label.anchorY() * label.height() * m_scale - baselineShift};
 }
 
 ImageTexture TreeRenderer::imageTexture(const std::string& path, bool pixelArt) {
@@ -261,12 +267,15 @@ SDL_Texture* TreeRenderer::textureOf(SDL_Surface& s, bool& opaque) {
     return t;
 }
 
-ImageTexture TreeRenderer::scaledImageTexture(const std::string& path, int w, int h) {
-    const std::string key = path + "\n" + std::to_string(w) + "x" + std::to_string(h);
+ImageTexture TreeRenderer::scaledImageTexture(const std::string& path, int w, int h, bool pixelArt) {
+    const std::string key = path + "\n" + std::to_string(w) + "x" + std::to_string(h) + (pixelArt ? " (nearest)" : "");
     ImageTexture t;
     if (m_images.find(key, t)) return t;
     if (SDL_Surface* s = m_graphics.decodeImage(path)) {
-        if (SDL_Surface* scaled = scaledImage(*s, w, h, everyPixelOpaque(*s))) {
+        // Pixel art keeps square texels at any scale; the rest is resampled smoothly.
+        SDL_Surface* scaled =
+            pixelArt ? stretchedPixelArt(*s, w, h) : scaledImage(*s, w, h, everyPixelOpaque(*s));
+        if (scaled) {
             t.texture = textureOf(*scaled, t.opaque);
             SDL_FreeSurface(scaled);
         }

@@ -91,10 +91,13 @@ private:
     ImageTexture imageTexture(const std::string& path, bool pixelArt);
     // The image resampled to w x h pixels once (ImageCache keeps it), for a
     // picture at another scale than the content area's.
-    ImageTexture scaledImageTexture(const std::string& path, int w, int h);
+    ImageTexture scaledImageTexture(const std::string& path, int w, int h, bool pixelArt);
     SDL_Texture* textureOf(SDL_Surface& s, bool& opaque);
     SDL_Texture* placeholder(float w, float h);
     SDL_Texture* textTexture(const TextLabel& label, int& w, int& h, float* baselineShift = nullptr);
+    // Where the label's texture of w x h pixels has its anchor point, in
+    // pixels from its top left (drawText and paintArea agree through it).
+    SDL_FPoint textCentre(const TextLabel& label, int w, int h, float baselineShift) const;
     // The label's text at the picture's scale (a new surface), and how far its
     // baseline lies above the scaled content's (SdlGraphics::baselineShift).
     SDL_Surface* renderedText(const TextLabel& label, float& baselineShift);
