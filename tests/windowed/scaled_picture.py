@@ -8,8 +8,8 @@ resized to every size below and the screen is read back from X. The same
 steps played headless give the 1724 x 1024 picture and the objects on it;
 that picture, resampled with PIL's Lanczos filter to the window's letterbox,
 is the reference. Each window picture must keep close to it on average, and
-every text label must carry within 10 % the ink (the sum of its pixels' distance
-from the label's background) of the reference: a picture scaled by
+every text label must carry within 10 % the ink (the sum of its pixels'
+distance from the label's background) of the reference: a picture scaled by
 nearest neighbour drops or doubles columns of letters, which makes some
 words visibly bolder than their neighbours.
 
@@ -25,10 +25,11 @@ from PIL import Image, ImageChops, ImageGrab, ImageStat
 SIZES = [(1280, 760), (1366, 768), (1920, 1080)]
 CONTENT = (1724, 1024)
 # Of 255, per channel, over the letterbox. A picture drawn at the window's size
-# reaches 1.4 to 4.7 here: its letters sit on whole pixels, within half a
+# reaches 1.4 to 4.8 here: its letters sit on whole pixels, within half a
 # pixel of the resampled picture's, whose edges are softer. The ink is what
 # tells an even picture from one scaled by nearest neighbour (one such made
-# "Load" 16 % lighter and "[Unpause]" 11 % heavier than their references).
+# "Load" 15 % lighter and "[Unpause]" 13 % heavier than their references; the
+# picture drawn at the window's size keeps every label within 8.1 %).
 MEAN_LIMIT = 5
 INK_LIMIT = 0.10
 
@@ -106,10 +107,25 @@ class Window:
         self.log.close()
 
 
+# Levels of luminance by which a pixel may stray from the label's background
+# and still count as background: translucent panels over the picture blend to
+# a level or two apart on the GPU and in software, which over a whole label's
+# box would weigh as much as a letter.
+BACKGROUND_NOISE = 4
+
+
+def whiteness(picture, box):
+    """The least of each pixel's channels: how white it is. The game's labels
+    here are white; a coloured line running through a label's box (the
+    console's red frame passes under the journey's buttons) is not their ink."""
+    r, g, b = picture.crop(box).split()
+    return ImageChops.darker(r, ImageChops.darker(g, b))
+
+
 def ink(picture, box, background):
-    """The label's pixels' summed distance from its background, in luminance."""
-    region = picture.crop(box).convert("L")
-    return sum(count * abs(level - background) for level, count in enumerate(region.histogram()))
+    """The label's pixels' summed distance from its background."""
+    return sum(count * max(0, abs(level - background) - BACKGROUND_NOISE)
+               for level, count in enumerate(whiteness(picture, box).histogram()))
 
 
 def compare(shown, reference, objects, w, h):
@@ -126,7 +142,7 @@ def compare(shown, reference, objects, w, h):
                min(bh, int(top + o["h"] * scale) + 2))
         if box[2] <= box[0] or box[3] <= box[1]:
             continue
-        background = int(ImageStat.Stat(expected.crop(box).convert("L")).median[0])
+        background = int(ImageStat.Stat(whiteness(expected, box)).median[0])
         want = ink(expected, box, background)
         if want < 255 * 4:  # nothing drawn there that the reference shows
             continue
