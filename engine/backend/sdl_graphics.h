@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "backend/backend_log.h"
@@ -70,7 +71,8 @@ private:
         std::string file;
         int size;
         unsigned dpi;
-        auto operator<=>(const FontKey&) const = default;
+        // Not <=>: the browser build's C++ library has no three-way string comparison.
+        bool operator<(const FontKey& o) const { return std::tie(file, size, dpi) < std::tie(o.file, o.size, o.dpi); }
     };
     std::map<FontKey, _TTF_Font*> m_fonts;  // null: failed, already logged
     std::map<std::string, std::optional<Size>> m_imageSizes;
