@@ -8,8 +8,10 @@
 namespace engine {
 
 TexturePresenter::TexturePresenter(SDL_Window* window, SDL_Renderer* renderer, SdlGraphics& graphics,
-                                   BackendLog& log)
-    : m_window(window), m_tree(std::make_unique<TreeRenderer>(renderer, graphics, log)) {}
+                                   BackendLog& log, bool keptBackBuffer)
+    : m_window(window),
+      m_tree(std::make_unique<TreeRenderer>(renderer, graphics, log)),
+      m_keptBackBuffer(keptBackBuffer) {}
 
 TexturePresenter::~TexturePresenter() { dropFrame(); }
 
@@ -29,7 +31,28 @@ Letterbox TexturePresenter::outputBox() const {
     return Letterbox::fit(w, h);
 }
 
+void TexturePresenter::presentIntoKeptBuffer(const Group& root, bool whole) {
+    SDL_Renderer* r = m_tree->sdl();
+    const Letterbox box = outputBox();
+    if (m_lost || box.w != m_box.w || box.h != m_box.h || box.x != m_box.x || box.y != m_box.y) {
+        m_tree->setOutput(float(box.scale), box.w, box.h);
+        whole = true;  // a resized canvas starts cleared
+        m_lost = false;
+    }
+    m_box = box;
+    // A whole repaint clears the whole canvas, the bands included.
+    const SDL_Rect to = box.area();
+    SDL_RenderSetViewport(r, &to);
+    m_tree->repaint(root, whole);
+    SDL_RenderSetViewport(r, nullptr);
+    SDL_RenderPresent(r);
+}
+
 void TexturePresenter::present(const Group& root, bool whole) {
+    if (m_keptBackBuffer) {
+        presentIntoKeptBuffer(root, whole);
+        return;
+    }
     SDL_Renderer* r = m_tree->sdl();
     const Letterbox box = outputBox();
     if (m_lost || box.w != m_box.w || box.h != m_box.h) {
@@ -110,7 +133,8 @@ bool TexturePresenter::screenshot(const Group& root, const std::string& file, st
 std::string TexturePresenter::describe() const {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m_tree->sdl(), &info);
-    return std::string("a texture of the ") + (info.name ? info.name : "?") + " renderer";
+    const std::string renderer = std::string(info.name ? info.name : "?") + " renderer";
+    return m_keptBackBuffer ? "the kept drawing buffer of the " + renderer : "a texture of the " + renderer;
 }
 
 }  // namespace engine

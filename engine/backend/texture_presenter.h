@@ -18,8 +18,12 @@ namespace engine {
 
 class TexturePresenter : public FramePresenter {
 public:
-    // Takes ownership of `renderer`.
-    TexturePresenter(SDL_Window* window, SDL_Renderer* renderer, SdlGraphics& graphics, BackendLog& log);
+    // Takes ownership of `renderer`. With `keptBackBuffer` (a browser's canvas
+    // asked to keep its drawing buffer between frames) the window itself keeps
+    // the picture: only the changed rectangles are painted into it, with no
+    // texture between, and nothing is copied whole.
+    TexturePresenter(SDL_Window* window, SDL_Renderer* renderer, SdlGraphics& graphics, BackendLog& log,
+                     bool keptBackBuffer = false);
     ~TexturePresenter() override;
 
     void present(const Group& root, bool whole) override;
@@ -32,6 +36,7 @@ public:
 
 private:
     void dropFrame();
+    void presentIntoKeptBuffer(const Group& root, bool whole);
     // The letterbox in the renderer's output pixels (more than the window's
     // on a high-density screen).
     Letterbox outputBox() const;
@@ -41,6 +46,7 @@ private:
     Letterbox m_box;  // where m_frame goes
     SDL_Texture* m_frame = nullptr;  // the picture; null until the first present or after a loss
     bool m_lost = false;
+    bool m_keptBackBuffer;
 };
 
 }  // namespace engine

@@ -36,3 +36,18 @@ target_link_options(quillmarsh PRIVATE
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/audio_library_functions.txt"
   "-sEXPORTED_FUNCTIONS=[\"_main\",\"_quillmarsh_driver\"]"
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"FS\"]")
+
+# The benchmark's bare loop (bench/web/bare_loop_page.cpp), built only when asked
+# for (tools/run-web-bench.sh), into ${CMAKE_BINARY_DIR}/bench-site/bare.html.
+add_executable(web_bare_loop EXCLUDE_FROM_ALL "${CMAKE_SOURCE_DIR}/bench/web/bare_loop_page.cpp")
+add_dependencies(web_bare_loop web_data)
+target_link_libraries(web_bare_loop PRIVATE PkgConfig::SDL2)
+set_target_properties(web_bare_loop PROPERTIES
+  OUTPUT_NAME bare
+  SUFFIX ".html"
+  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench-site")
+target_link_options(web_bare_loop PRIVATE
+  "SHELL:--preload-file ${web_data}/resources/backgrounds/newMapCropped.png@/bench/newMapCropped.png"
+  "SHELL:--preload-file ${web_data}/resources/fonts/ume-tgc5.ttf@/bench/ume-tgc5.ttf"
+  -sALLOW_MEMORY_GROWTH=1
+  -sMINIFY_HTML=0)
