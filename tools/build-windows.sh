@@ -8,7 +8,8 @@
 #
 #   tools/build-windows.sh          build the folder and the zip
 #   tools/build-windows.sh --test   then run them under Wine beside the Linux
-#                                   build (tests/windows/run-wine-test.sh)
+#                                   build (tests/windows/run-wine-test.sh and
+#                                   tests/windows/run-wine-same-run.sh)
 # JOBS sets the parallel jobs (default: all cores). See docs/windows.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,4 +57,5 @@ if $test; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build -j"$JOBS" --target quillmarsh
   tests/windows/run-wine-test.sh build/quillmarsh "$zip"
+  tests/windows/run-wine-same-run.sh build/quillmarsh "$zip"
 fi

@@ -13,8 +13,9 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-horai-umefont fonts-dejavu-core
-  xvfb xauth xdotool python3 python3-pil
+  xvfb xauth xdotool
   dpkg-dev desktop-file-utils appstream
+  python3 python3-pil
 )
 if [[ "${1:-}" == "assets" ]]; then
   packages+=(python3 python3-pil librsvg2-bin fluidsynth fluid-soundfont-gm lame sox fonts-dejavu-extra)

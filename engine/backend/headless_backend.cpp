@@ -1,10 +1,10 @@
 #include "backend/headless_backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 
+#include "backend/png_file.h"
 #include "backend/tree_renderer.h"
 #include "display/stage.h"
 
@@ -51,11 +51,7 @@ bool HeadlessBackend::render(const Stage& stage, std::string& error, bool whole)
 
 bool HeadlessBackend::screenshot(const Stage& stage, const std::string& file, std::string& error) {
     if (!render(stage, error)) return false;
-    if (IMG_SavePNG(m_canvas, file.c_str()) != 0) {
-        error = IMG_GetError();
-        return false;
-    }
-    return true;
+    return savePng(m_canvas, file, error);
 }
 
 unsigned long long HeadlessBackend::takeTextRenders() { return m_renderer ? m_renderer->takeTextRenders() : 0; }

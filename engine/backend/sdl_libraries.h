@@ -9,7 +9,8 @@ namespace engine {
 
 class SdlLibraries {
 public:
-    // `subsystems` are SDL_INIT_* flags; 0 for a backend without window or audio.
+    // `subsystems` are SDL_INIT_* flags; 0 for a backend without window or audio,
+    // which then starts no part of SDL itself (only SDL_ttf and SDL_image).
     explicit SdlLibraries(std::uint32_t subsystems);
     SdlLibraries(const SdlLibraries&) = delete;
     SdlLibraries& operator=(const SdlLibraries&) = delete;

@@ -1,8 +1,8 @@
 #include "backend/surface_presenter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "backend/png_file.h"
 #include "display/stage.h"
 
 namespace engine {
@@ -98,11 +98,7 @@ bool SurfacePresenter::screenshot(const Group& root, const std::string& file, st
     if (m_box.scale == 1) {
         // The canvas is the picture: bring it up to date and save it.
         present(root, false);
-        if (IMG_SavePNG(m_canvas, file.c_str()) != 0) {
-            error = IMG_GetError();
-            return false;
-        }
-        return true;
+        return savePng(m_canvas, file, error);
     }
     // The window draws at another size: the 1724 x 1024 picture is drawn
     // whole on a canvas of its own, as headless; the window's is left alone.
@@ -116,8 +112,7 @@ bool SurfacePresenter::screenshot(const Group& root, const std::string& file, st
     if (std::unique_ptr<TreeRenderer> full = TreeRenderer::onCanvas(*canvas, m_graphics, m_log, error)) {
         full->draw(root);
         SDL_RenderPresent(full->sdl());
-        ok = IMG_SavePNG(canvas, file.c_str()) == 0;
-        if (!ok) error = IMG_GetError();
+        ok = savePng(canvas, file, error);
     }
     SDL_FreeSurface(canvas);
     return ok;

@@ -1,8 +1,8 @@
 #include "backend/texture_presenter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "backend/png_file.h"
 #include "display/stage.h"
 
 namespace engine {
@@ -121,10 +121,7 @@ bool TexturePresenter::screenshot(const Group& root, const std::string& file, st
         SDL_SetRenderTarget(r, nullptr);
     }
     if (!ok) error = SDL_GetError();
-    if (ok && IMG_SavePNG(pixels, file.c_str()) != 0) {
-        error = IMG_GetError();
-        ok = false;
-    }
+    if (ok) ok = savePng(pixels, file, error);
     if (pixels) SDL_FreeSurface(pixels);
     if (target) SDL_DestroyTexture(target);
     return ok;

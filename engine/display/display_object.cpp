@@ -1,8 +1,8 @@
 #include "display/display_object.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "core/degrees.h"
 #include "display/group.h"
 
 namespace engine {
@@ -91,9 +91,9 @@ void DisplayObject::contentPosition(float& cx, float& cy) const {
     for (const Group* p = m_parent; p; p = p->parent()) {
         // Groups may be rotated; rotate the offset around the group's origin.
         if (p->rotation() != 0) {
-            double r = p->rotation() * M_PI / 180.0;
-            double nx = cx * std::cos(r) - cy * std::sin(r);
-            double ny = cx * std::sin(r) + cy * std::cos(r);
+            const SineCosine turn = sinCosDegrees(p->rotation());
+            double nx = cx * turn.cos - cy * turn.sin;
+            double ny = cx * turn.sin + cy * turn.cos;
             cx = float(nx);
             cy = float(ny);
         }

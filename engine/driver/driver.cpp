@@ -6,6 +6,7 @@
 #include "driver/builtin_commands.h"
 #include "driver/recorder.h"
 #include "driver/utf8_sanitize.h"
+#include "files/json_file.h"
 
 namespace engine {
 
@@ -45,7 +46,10 @@ void wholeNumbersAsIntegers(nlohmann::json& j) {
 
 }  // namespace
 
-Driver::Driver(Engine& engine, std::istream& in, std::ostream& out) : m_engine(engine), m_in(in), m_out(out) {
+const std::size_t Driver::maxLineBytes = JsonLimits{}.maxBytes + 64 * 1024;
+
+Driver::Driver(Engine& engine, std::istream& in, std::ostream& out, std::size_t lineLimit)
+    : m_engine(engine), m_lines(in, lineLimit), m_out(out) {
     addTimeCommands(*this, engine);
     addInputCommands(*this, engine);
     addStateCommands(*this, engine);
@@ -81,7 +85,12 @@ bool Driver::pump() {
     if (m_pending && !stepPending()) return true;
     std::string line;
     while (!m_ended && m_engine.running()) {
-        if (!std::getline(m_in, line)) break;
+        const LineReader::Read read = m_lines.next(line);
+        if (read == LineReader::Read::end) break;
+        if (read == LineReader::Read::tooLong) {
+            failTooLong();
+            continue;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!isCommandLine(line)) continue;
         if (!startLine(line)) return true;
@@ -94,6 +103,10 @@ void Driver::runLine(const std::string& line, const std::function<void()>& frame
     if (!isCommandLine(line)) return;
     if (m_ended || !m_engine.running()) {
         fail("the run has ended");
+        return;
+    }
+    if (line.size() > m_lines.limit()) {
+        failTooLong();
         return;
     }
     std::string command = line;
@@ -167,6 +180,10 @@ void Driver::answer(nlohmann::json fields) {
         }
     }
     m_out << line << "}\n" << std::flush;
+}
+
+void Driver::failTooLong() {
+    fail("line too long: over " + std::to_string(m_lines.limit()) + " bytes, skipped to its end");
 }
 
 void Driver::fail(const std::string& error) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/line_reader.h"
 #include "engine.h"
 
 namespace engine {
@@ -37,9 +38,14 @@ public:
     using Step = std::function<std::optional<nlohmann::json>()>;
     using SteppedCommand = std::function<Step(const Args& args, const std::string& rest)>;
 
+    // The longest command line read, in bytes: room for a `set` of any value a
+    // file of the game's JSON limit holds (16 MiB), with its command and key. A
+    // longer line is answered with an error and skipped, unread.
+    static const std::size_t maxLineBytes;
+
     // Reads `in` and answers on `out`; both must outlive the driver. The built-in
     // commands are registered here; the engine's backend takes the screenshots.
-    Driver(Engine& engine, std::istream& in, std::ostream& out);
+    Driver(Engine& engine, std::istream& in, std::ostream& out, std::size_t lineLimit = maxLineBytes);
 
     // Adds a command, or replaces the one of that name.
     void addCommand(const std::string& name, Command command);
@@ -59,7 +65,7 @@ public:
     // stream as pump() writes it, calling `frame` to run one frame whenever the
     // command waits for frames to pass, so the answers are those of the headless
     // loop. A line that is not a command answers nothing; after `quit` or the
-    // game's end every line answers an error.
+    // game's end every line answers an error, and so does a line over the limit.
     void runLine(const std::string& line, const std::function<void()>& frame);
 
     // Whether a script line is a command. Blank lines, lines starting with `#`
@@ -72,9 +78,10 @@ private:
     void finish(const std::string& reason);
     void answer(nlohmann::json fields);
     void fail(const std::string& error);
+    void failTooLong();
 
     Engine& m_engine;
-    std::istream& m_in;
+    LineReader m_lines;
     std::ostream& m_out;
     std::map<std::string, SteppedCommand> m_commands;
     Step m_pending;  // the command that is waiting for frames, if any

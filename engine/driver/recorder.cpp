@@ -26,8 +26,9 @@ bool samePoint(const TouchEvent& a, const TouchEvent& b) { return a.x == b.x && 
 
 }  // namespace
 
-Recorder::Recorder(Engine& engine, std::ostream& out, std::uint32_t seed, const std::string& header)
-    : m_engine(engine), m_out(out), m_written(engine.frameCount()) {
+Recorder::Recorder(Engine& engine, std::ostream& out, std::uint32_t seed, const std::string& header,
+                   std::string name)
+    : m_engine(engine), m_out(out), m_name(std::move(name)), m_written(engine.frameCount()) {
     m_out << header;
     write("seed " + std::to_string(seed));
     m_engine.random.seed(seed);
@@ -37,7 +38,7 @@ Recorder::Recorder(Engine& engine, std::ostream& out, std::uint32_t seed, const 
 Recorder::~Recorder() { m_engine.input.setObserver(nullptr); }
 
 void Recorder::command(const std::string& name, const std::string& line) {
-    if (name != "goto" && name != "set" && name != "rng" && name != "seed") return;
+    if (name != "goto" && name != "set" && name != "rng" && name != "seed" && name != "draw") return;
     writeGroup();
     writeFramesTo(m_engine.frameCount());
     write(line);
@@ -126,6 +127,12 @@ void Recorder::writeFramesTo(unsigned long long frame) {
     m_written = frame;
 }
 
-void Recorder::write(const std::string& line) { m_out << line << '\n' << std::flush; }
+void Recorder::write(const std::string& line) {
+    if (m_failed) return;
+    m_out << line << '\n' << std::flush;
+    if (m_out) return;
+    m_failed = true;
+    m_engine.log.line("ERROR: " + m_name + " stopped: it cannot be written any more");
+}
 
 }  // namespace engine

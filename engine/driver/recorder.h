@@ -4,8 +4,11 @@
 // each after a `frames N` that brings the replay to the frame on which the input
 // arrived, and at the end the frames up to the run's last one. The driver
 // commands of a scripted run that change the game other than by input (goto,
-// set, rng, seed) are written as they were given. Each line is flushed at once,
-// so a run that crashes still leaves its record.
+// set, rng, seed, and draw, which takes from the generator) are written as they
+// were given. Each line is flushed at once, so a run that crashes still leaves
+// its record. A write that fails (a full disk, a file size limit) is logged once
+// and ends the record there: the run goes on, and failed() tells its end that
+// the record is incomplete.
 //
 //   Recorder recorder(engine, file, seed, "# my game 1.0\n");
 //   driver.setRecorder(&recorder);   // when a script also drives the run
@@ -27,7 +30,9 @@ public:
     // Attaches to the engine's input, writes `header` (comment lines) and
     // `seed N`, and seeds the generator with N: the run and its replay go on
     // from the same generator at the same frame. `engine` and `out` outlive it.
-    Recorder(Engine& engine, std::ostream& out, std::uint32_t seed, const std::string& header);
+    // `name` names the record in the log line of a failed write.
+    Recorder(Engine& engine, std::ostream& out, std::uint32_t seed, const std::string& header,
+             std::string name = "the recording");
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
     ~Recorder() override;  // detaches from the input
@@ -37,6 +42,8 @@ public:
     void command(const std::string& name, const std::string& line);
     // Writes the frames run since the last line. Once, at the end of the run.
     void finish();
+    // Whether a write has failed: the record stops before the run's end.
+    bool failed() const { return m_failed; }
 
     void touched(const TouchEvent& e) override;
     void tapped(float x, float y) override;
@@ -57,6 +64,8 @@ private:
 
     Engine& m_engine;
     std::ostream& m_out;
+    std::string m_name;
+    bool m_failed = false;
     std::vector<Event> m_group;          // the piece of input under way
     unsigned long long m_groupFrame = 0;  // the frame it arrived on
     unsigned long long m_written = 0;     // the frame the script has reached

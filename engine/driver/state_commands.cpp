@@ -11,6 +11,8 @@ namespace engine {
 
 namespace {
 
+constexpr int maxDrawsAnswered = 1000;  // one answer line stays short
+
 void addSceneCommands(Driver& driver, Engine& engine) {
     driver.addCommand("scene", [&engine](const Driver::Args& args, const std::string&) {
         expectArgCount(args, 0, 0, "scene");
@@ -45,11 +47,7 @@ void addStoreCommands(Driver& driver, Engine& engine) {
     });
 }
 
-}  // namespace
-
-void addStateCommands(Driver& driver, Engine& engine) {
-    addSceneCommands(driver, engine);
-    addStoreCommands(driver, engine);
+void addRandomCommands(Driver& driver, Engine& engine) {
     driver.addCommand("rng", [&engine](const Driver::Args& args, const std::string&) {
         std::deque<int> values;
         for (const std::string& word : args) values.push_back(parseInt(word, "rng V1 V2 ..."));
@@ -65,6 +63,27 @@ void addStateCommands(Driver& driver, Engine& engine) {
         engine.random.seed(*seed);
         return nlohmann::json::object();
     });
+    // The next draws from LO to HI, as the game would take them (forced values
+    // first): what a seed draws can be compared between builds.
+    driver.addCommand("draw", [&engine](const Driver::Args& args, const std::string&) {
+        const std::string usage = "draw LO HI [COUNT]";
+        expectArgCount(args, 2, 3, usage);
+        const int lo = parseInt(args[0], usage), hi = parseInt(args[1], usage);
+        const int count = args.size() == 3 ? parseInt(args[2], usage) : 1;
+        if (count < 1 || count > maxDrawsAnswered)
+            throw DriverError{"draw: COUNT must be from 1 to " + std::to_string(maxDrawsAnswered)};
+        nlohmann::json values = nlohmann::json::array();
+        for (int i = 0; i < count; ++i) values.push_back(engine.random.random(lo, hi));
+        return nlohmann::json{{"values", values}};
+    });
+}
+
+}  // namespace
+
+void addStateCommands(Driver& driver, Engine& engine) {
+    addSceneCommands(driver, engine);
+    addStoreCommands(driver, engine);
+    addRandomCommands(driver, engine);
     driver.addCommand("log", [&engine](const Driver::Args& args, const std::string&) {
         expectArgCount(args, 0, 0, "log");
         return nlohmann::json{{"lines", engine.log.takeRecent()}};

@@ -4,6 +4,8 @@
 #include "driver/command_args.h"
 #include "driver/display_query.h"
 #include "backend/backend.h"
+#include "files/write_target.h"
+#include "platform/paths.h"
 
 namespace engine {
 
@@ -18,6 +20,7 @@ void addViewCommands(Driver& driver, Engine& engine) {
     // The file name is the whole rest of the line, so it may hold blanks.
     driver.addCommand("screenshot", [&engine](const Driver::Args& args, const std::string& file) {
         if (args.empty()) throw DriverError{"usage: screenshot FILE"};
+        if (auto why = refusedWriteTarget(pathFromUtf8(file))) throw DriverError{"screenshot " + file + ": " + *why};
         std::string error;
         if (!engine.backend.screenshot(engine.stage, file, error))
             throw DriverError{"screenshot " + file + ": " + error};

@@ -156,6 +156,11 @@ JsonRead readJsonFile(const std::filesystem::path& file, const JsonLimits& limit
 
 JsonRead parseJsonText(const std::string& text, const JsonLimits& limits) {
     if (text.size() > limits.maxBytes) return refused(JsonFault::tooLarge, tooLargeWhy(limits.maxBytes));
+    // The library's reader takes a NUL byte for the end of the text and would
+    // accept "12345\0garbage" as 12345. No JSON text holds one (inside a string
+    // it must be written \u0000), so one anywhere makes the whole text invalid.
+    if (const std::size_t at = text.find('\0'); at != std::string::npos)
+        return refused(JsonFault::notJson, "not valid JSON (a NUL byte at byte " + std::to_string(at + 1) + ")");
     // Checked first without building anything, so that no deep document is ever
     // built for the recursive conversions after the parse.
     ShapeCheck check(limits.maxDepth);

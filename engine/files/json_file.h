@@ -5,8 +5,8 @@
 //
 // Only a regular file is read (a link is followed only to a regular file); a
 // FIFO, a device or a directory is refused without being read. A file larger
-// than `maxBytes`, nested deeper than `maxDepth` or holding a number no double
-// can hold (1e309) is refused too. Nothing here logs: a caller logs one line
+// than `maxBytes`, nested deeper than `maxDepth`, holding a number no double
+// can hold (1e309) or a NUL byte anywhere is refused too. Nothing here logs: a caller logs one line
 // with the file's name and `why` for every refusal (a missing file may be news
 // to nobody, which only the caller knows).
 #include <cstddef>
@@ -24,7 +24,7 @@ enum class JsonFault {
     notRegular,   // a directory, FIFO, device, socket or dangling link
     unreadable,   // exists but cannot be opened or read (permissions, I/O)
     tooLarge,     // more than maxBytes
-    notJson,      // a syntax error, invalid UTF-8, trailing text
+    notJson,      // a syntax error, invalid UTF-8, trailing text, a NUL byte
     tooDeep,      // arrays and objects nested more than maxDepth levels
     outOfRange,   // a number too large for a double
 };

@@ -8,7 +8,9 @@
 #include "app/directories.h"
 #include "app/game_app.h"
 #include "app/options.h"
+#include "app/run_files.h"
 #include "app/run_modes.h"
+#include "app/web_address.h"
 #include "backend/native_process.h"
 
 int main(int argc, char** argv) {
@@ -28,13 +30,17 @@ int main(int argc, char** argv) {
         std::cout << (options->help ? quill::optionsHelp() : quill::versionLine() + "\n");
         return 0;
     }
+    if (auto conflict = quill::recordOverwritesScript(*options)) {
+        std::cerr << "ERROR: " << *conflict << "\n";
+        return 2;
+    }
     const auto resources = quill::locateResources(options->resources, argvUtf8[0]);
     if (auto problem = quill::checkDirectories(resources, documents)) {
         std::cerr << *problem << "\n";
         return 1;
     }
     quill::GameSettings settings;
-    if (!options->makerPage.empty()) settings.makerWebPage = options->makerPage;
+    settings.makerWebPage = quill::chooseMakerPage(options->makerPage, settings.makerWebPage, std::cerr);
     engine::Paths paths(resources, documents);
 #ifdef __EMSCRIPTEN__
     return quill::runBrowserGame(*options, paths, settings);

@@ -19,7 +19,7 @@ std::string optionsHelp() {
            "  --script FILE     read driver commands from FILE, also in a window\n"
            "  --record FILE     write every input of this run, with its frame and the seed,\n"
            "                    to FILE as a driver script that --script replays\n"
-           "  --maker-page URL  the web page the game-over screen opens\n"
+           "  --maker-page URL  the web page the game-over screen opens (http or https)\n"
            "  --version         print the version and exit\n"
            "  --help            print this help and exit\n";
 }

@@ -4,6 +4,7 @@
 
 #include "app/game_app.h"
 #include "app/recording.h"
+#include "app/run_files.h"
 #include "app/run_modes.h"
 #include "backend/headless_backend.h"
 #include "driver/driver.h"
@@ -14,14 +15,6 @@ namespace quill {
 
 std::uint32_t startSeed(const Options& options) {
     return options.seed.value_or(std::uint32_t(std::time(nullptr)));
-}
-
-bool openScript(const Options& options, std::ifstream& script) {
-    if (options.script.empty()) return true;
-    script.open(engine::pathFromUtf8(options.script));
-    if (script) return true;
-    std::cerr << "ERROR: cannot read the script " << options.script << "\n";
-    return false;
 }
 
 int runHeadlessGame(const Options& options, const engine::Paths& paths, const GameSettings& settings) {
@@ -41,9 +34,7 @@ int runHeadlessGame(const Options& options, const engine::Paths& paths, const Ga
     const std::uint32_t seed = startSeed(options);
     app.start(seed);
     recording.begin(app.engine(), &driver, seed);
-    const int status = engine::runHeadless(app.engine(), driver);
-    recording.finish();
-    return status;
+    return withRecording(engine::runHeadless(app.engine(), driver), recording);
 }
 
 }  // namespace quill

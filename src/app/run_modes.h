@@ -12,10 +12,6 @@
 
 namespace quill {
 
-// Opens the --script file into `script` when there is one; false (after one
-// error line) when it cannot be read.
-bool openScript(const Options& options, std::ifstream& script);
-
 // The game's window (or the browser page's canvas); null, after one error
 // line, when it cannot be opened.
 std::unique_ptr<engine::WindowedBackend> openGameWindow(const engine::Paths& paths);

@@ -5,6 +5,7 @@
 
 #include "app/game_app.h"
 #include "app/recording.h"
+#include "app/run_files.h"
 #include "app/run_modes.h"
 #include "backend/windowed_backend.h"
 #include "driver/driver.h"
@@ -34,9 +35,7 @@ int runWindowedGame(const Options& options, const engine::Paths& paths, const Ga
     const std::uint32_t seed = startSeed(options);
     app.start(seed);
     recording.begin(app.engine(), driver.get(), seed);
-    const int status = backend->run(app.engine(), [&] { return driver ? driver->pump() : true; });
-    recording.finish();
-    return status;
+    return withRecording(backend->run(app.engine(), [&] { return driver ? driver->pump() : true; }), recording);
 }
 
 }  // namespace quill

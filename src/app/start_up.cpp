@@ -1,6 +1,6 @@
 #include "app/start_up.h"
 
-#include "journey/save_files.h"
+#include "journey/save_game.h"
 
 namespace quill {
 
@@ -23,7 +23,7 @@ void startUp(engine::Engine& engine, std::uint32_t seed) {
     engine.system.hideStatusBar();
     engine.random.seed(seed);
     // A save that a crash interrupted is finished or undone before anything reads it.
-    recoverSave(engine.paths.documentsDir(), engine.log);
+    recoverSaveAtStartUp(engine.paths.documentsDir(), engine.log);
     engine.scenes.gotoScene("title");
     // The title reads none of these, so storing them after asking for it is safe.
     storeDefaults(engine.store);

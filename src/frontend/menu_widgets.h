@@ -25,6 +25,13 @@ engine::TextLabel* addLabel(GameContext& game, engine::Group& view, const std::s
 engine::TextLabel* addButton(GameContext& game, engine::Group& view, const std::string& text, float x, float y,
                              float size, std::function<void()> action, engine::Color color = engine::colors::white);
 
+// A control that cannot act at the moment is drawn at half opacity, and at full
+// opacity again as soon as it can: no control looks live while it does nothing.
+inline constexpr float unavailableAlpha = 0.5f;
+inline void showAvailable(engine::DisplayObject* control, bool available) {
+    if (control) control->setAlpha(available ? 1.0f : unavailableAlpha);
+}
+
 // Music on channel 1 from its beginning, looping, at full volume.
 void startTheme(GameContext& game, const std::string& path);
 

@@ -2,6 +2,7 @@
 #include "hunt/hunt.h"
 
 #include "core/value.h"
+#include "frontend/menu_widgets.h"
 
 namespace quill {
 
@@ -77,6 +78,9 @@ void Hunt::gameOver() {
     const bool facesRightOrUp = tom.direction == "right" || tom.direction == "up";
     showOnlyMageImage(facesRightOrUp ? tom.collapsedRight : tom.collapsedLeft);
     creatureTick.cancel();
+    // Until the game-over screen neither the pause nor "[<<]" does anything.
+    showAvailable(pauseButton, false);
+    showAvailable(endDayButton, false);
     engine.timers.after(durations.lossDelay, [this] { restartGame(); }, token());
 }
 

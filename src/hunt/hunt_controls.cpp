@@ -70,6 +70,7 @@ void Hunt::cancelRepeatOutside(float x, float y) {
 }
 
 void Hunt::gamePauseAndResumeFunction() {
+    if (ended()) return;  // a lost hunt only waits for the game-over screen
     gamePausedThornhop = !gamePausedThornhop;
     pauseButton->setText(gamePausedThornhop ? "[START]" : "[PAUSE]");
 }

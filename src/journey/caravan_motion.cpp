@@ -1,6 +1,6 @@
 #include "journey/caravan_motion.h"
 
-#include <cmath>
+#include "core/degrees.h"
 
 namespace quill {
 
@@ -8,8 +8,8 @@ double headingFromArc(double arcX) { return arcX; }
 
 CaravanPose moveAlongHeading(const CaravanPose& from, double pace) {
     const double d = caravanMovePixels * pace;
-    const double radians = from.rotation * (3.14159265358979323846 / 180.0);
-    return {from.x + d * std::sin(radians), from.y - d * std::cos(radians), from.rotation};
+    const engine::SineCosine heading = engine::sinCosDegrees(from.rotation);
+    return {from.x + d * heading.sin, from.y - d * heading.cos, from.rotation};
 }
 
 }  // namespace quill

@@ -30,7 +30,7 @@ void onDayTimer(Journey& j) {
 
 void unicornsFaster(Journey& j) {
     j.setPace(j.pace() + paceStep);
-    if (j.restingMenu.visible()) j.hideRestingMenu();
+    j.hideRestingMenu();  // also one held off the screen by a waiting message
 }
 
 void unicornsSlower(Journey& j) {

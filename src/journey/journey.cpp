@@ -37,6 +37,13 @@ void Journey::setGamePausedState(bool paused) {
     game.gamePaused = paused;
     store.set("gamePaused", paused);
     controls.setPauseText(paused);
+    refreshControls();
+}
+
+void Journey::refreshControls() {
+    const bool free = acceptsControl();
+    controls.showAvailable(free, variant.progressControls);
+    restingMenu.setAvailable(free);
 }
 
 void Journey::togglePause() {
@@ -51,12 +58,14 @@ void Journey::unPauseGame() {
 }
 
 void Journey::startQuickMessage(const std::string& text, std::function<void()> next) {
+    questions.closeAll();  // the message waits for the reader; a question's answer would hide it
     console.RESETQUE();
     setGamePausedState(true);
     console.showTextArea();
     console.CLS();
     console.QUESLOWPRINT(text + ".");
     console.SLOWPRINT(quickMessageDelayMs, "", guarded(std::move(next)));
+    refreshControls();
 }
 
 void Journey::pauseAndShowQuickMessage(const std::string& text) {
@@ -73,6 +82,7 @@ void Journey::pauseAndShowQuickMessageFast(const std::string& text) {
     console.showTextArea();
     console.CLS();
     console.PRINTFAST(text + ".");
+    refreshControls();
 }
 
 void Journey::showControls() {

@@ -56,6 +56,11 @@ public:
     // the game run under it. A fast message (the status report, a save's or a
     // load's result) waits for nothing and may be replaced.
     bool acceptsControl() const { return !console.awaitingAnswer(); }
+    // Shows which controls act now: those a waiting message makes inert at half
+    // opacity and the resting menu hidden, all back the moment it is answered.
+    // Run after each change the journey makes and on every frame, which catches
+    // what the console changes by itself.
+    void refreshControls();
 
     // The caravan.
     CaravanPose pose() const;  // the group's position and the heading arrow's rotation
@@ -106,7 +111,12 @@ public:
     BoxTools boxTools;
     RestingMenu restingMenu;
     RestingActions restingActions;
-    // Save, Load and Quit's open questions; leaving (leaveFor) closes them.
+    // Save, Load and Quit's open questions. The journey's rule for them: a
+    // question lasts until it is answered or the journey tells something that
+    // waits for the reader. A slow-printed message (an arrival, an event, a death,
+    // a resting action's result) and every way out (leaveFor) close the questions
+    // still open, unanswered, so no answer can hide that message or drop its
+    // follow-up. A fast message leaves them open.
     OwnedQuestions questions;
 
     int days = 0;

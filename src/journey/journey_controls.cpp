@@ -114,6 +114,12 @@ void JourneyControls::setPauseText(bool paused) {
     if (pauseToggle) pauseToggle->setText(paused ? "[Unpause]" : "[Pause]");
 }
 
+void JourneyControls::showAvailable(bool free, bool progress) {
+    quill::showAvailable(status, free);
+    quill::showAvailable(pauseToggle, free);
+    for (engine::TextLabel* label : {saveLabel, loadLabel, quitLabel}) quill::showAvailable(label, free || !progress);
+}
+
 void JourneyControls::setArcX(float x) {
     if (!arc) return;
     // The whole arc stays on screen, where a touch can reach it again; its

@@ -1,7 +1,8 @@
 #pragma once
 // The journey's controls and labels: the days label, the "Save", "Load", pause
 // and "Quit" labels, the steering arc, the pace and status buttons, the map image
-// and the editor's hidden label text. None is ever disabled. The pace and status
+// and the editor's hidden label text. None is ever disabled; one that cannot act
+// at the moment is drawn at half opacity (showAvailable). The pace and status
 // buttons act when a touch on them ends or is cancelled and consume the touch.
 #include <functional>
 #include <string>
@@ -41,6 +42,10 @@ public:
     // The day count and the "Days Passed" entry, ending left of "Save" (fitDaysLabel).
     void showDays(int days, const LanguageTable* translate);
     void setPauseText(bool paused);
+    // `free`: no message owns the console, so the status button and the pause
+    // toggle act, and with `progress` also "Save", "Load" and "Quit" (the level
+    // editor's own "Save" and "Load" always act).
+    void showAvailable(bool free, bool progress);
     void setArcX(float x);  // kept within the screen, the whole arc visible
     float arcX() const;
     // Hides every control (hideEverything).

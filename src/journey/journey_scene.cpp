@@ -49,6 +49,7 @@ void JourneyScene::startTimers() {
     j.engine.timers.every(dayPeriodMs * factor, [&j] { onDayTimer(j); }, j.token());
     j.frameClock = j.engine.clock.now();
     j.engine.frameEvents.add([&j](double) { onJourneyFrame(j, j.engine.clock.now()); }, j.token());
+    j.engine.frameEvents.add([&j](double) { j.refreshControls(); }, j.token());
     j.setGamePausedState(true);
     j.engine.timers.every(gameLoopPeriodMs * factor, [&j] { gameloop(j); }, j.token(), "gameLoopTimer");
 }

@@ -54,6 +54,7 @@ void gameStart(Journey& j) {
     j.console.RESETQUE();
     for (const std::string& piece : openingPieces(j.language())) j.console.QUESLOWPRINT(piece);
     j.console.SLOWPRINT(quickMessageDelayMs, "", j.guarded([&j] { j.showControls(); }));
+    j.refreshControls();
 }
 
 }  // namespace quill

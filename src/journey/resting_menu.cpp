@@ -44,16 +44,24 @@ void RestingMenu::build(const std::string& language, const RestingActions& actio
 }
 
 void RestingMenu::showRestingMenu(const std::string& language, const RestingActions& actions) {
-    if (!m_built) {
-        build(language, actions);
-        return;
-    }
-    for (engine::DisplayObject* o : m_objects) o->setVisible(true);
+    if (!m_built) build(language, actions);
+    m_shown = true;
+    draw();
 }
 
 void RestingMenu::hideRestingMenu() {
+    m_shown = false;
+    draw();
+}
+
+void RestingMenu::setAvailable(bool available) {
+    m_available = available;
+    draw();
+}
+
+void RestingMenu::draw() {
     if (!m_built) return;
-    for (engine::DisplayObject* o : m_objects) o->setVisible(false);
+    for (engine::DisplayObject* o : m_objects) o->setVisible(m_shown && m_available);
 }
 
 bool RestingMenu::visible() const { return m_built && m_objects[0]->visible(); }

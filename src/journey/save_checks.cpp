@@ -1,7 +1,9 @@
 #include "journey/save_checks.h"
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "core/value.h"
@@ -25,8 +27,29 @@ const Rule count{Rule::number, 0, double(engine::largestExactCount), true};
 const Rule coordinate{Rule::number, -largestCoordinate, largestCoordinate};
 const Rule points{Rule::number, 0, double(engine::largestExactCount)};  // HP and MP: spells and curses never go below 0
 const Rule unicornId{Rule::number, 1, 2147483647, true};  // numbered 1 to the team's size, an int
-// A resting unicorn gains restGain a frame while at most fullStamina.
-const Rule stamina{Rule::number, 0, fullStamina + restGain};
+const Rule stamina{Rule::number, 0, largestStamina};
+
+// The number `j` as a double when the double is the number the text gave;
+// nothing when it may not be. Every limit lies within 2^53 of 0, where a double
+// holds every whole number, but past it a double no longer tells neighbours
+// apart: 9007199254740993 reads as 2^53. So an integer is compared as the
+// integer the text wrote, and a number written with a fraction or an exponent
+// that reaches 2^53 may be the rounding of one past the limit and is refused
+// (the game itself writes 2^53 as an integer).
+std::optional<double> exactValue(const json& j) {
+    constexpr std::uint64_t limit = engine::largestExactCount;
+    if (j.is_number_unsigned()) {
+        const std::uint64_t v = j.get<std::uint64_t>();
+        return v <= limit ? std::optional<double>(double(v)) : std::nullopt;
+    }
+    if (j.is_number_integer()) {
+        const std::int64_t v = j.get<std::int64_t>();
+        const bool exact = v <= std::int64_t(limit) && v >= -std::int64_t(limit);
+        return exact ? std::optional<double>(double(v)) : std::nullopt;
+    }
+    const double v = j.get<double>();
+    return std::isfinite(v) && std::fabs(v) < double(limit) ? std::optional<double>(v) : std::nullopt;
+}
 
 const char* kindName(Rule::Kind k) { return k == Rule::number ? "number" : k == Rule::boolean ? "boolean" : "text"; }
 
@@ -42,8 +65,8 @@ std::string fault(const json& j, const Rule& rule, const std::string& subject) {
                                                      : j.is_string();
     if (!kindOk) return subject + " is not a " + kindName(rule.kind);
     if (rule.kind != Rule::number) return "";
-    const double v = j.get<double>();
-    const bool inRange = std::isfinite(v) && v >= rule.lo && v <= rule.hi && (!rule.whole || v == std::floor(v));
+    const std::optional<double> v = exactValue(j);
+    const bool inRange = v && *v >= rule.lo && *v <= rule.hi && (!rule.whole || *v == std::floor(*v));
     return inRange ? "" : subject + " is not " + rangeText(rule);
 }
 

@@ -71,6 +71,12 @@ const std::array<SaveFile, saveFileCount>& saveFiles() {
     return files;
 }
 
+engine::FolderLock lockSaveFolder(const fs::path& dir, const std::string& action, engine::Log& log) {
+    engine::FolderLock lock = engine::FolderLock::acquire(dir / saveLockFile, saveLockPatience);
+    if (!lock.held()) log.line("Error " + action + ": cannot lock the documents folder: " + lock.why());
+    return lock;
+}
+
 fs::path temporaryOf(const fs::path& file) {
     fs::path temp = file;
     temp += ".saving";

@@ -11,6 +11,7 @@
 // seven files are all of the old save or all of the new one. The names and the
 // content of the seven files are those older saves have, so those still load.
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "core/log.h"
+#include "files/folder_lock.h"
 
 namespace quill {
 
@@ -33,6 +35,20 @@ inline constexpr std::size_t saveFileCount = 7;
 const std::array<SaveFile, saveFileCount>& saveFiles();
 
 inline constexpr const char* saveCommitMarker = "saveFiles.commit";
+
+// Two games on one documents folder take turns: each save, load and start-up
+// recovery holds the advisory lock on this file (engine/files/folder_lock.h)
+// from its first look at the files to its last rename. The file stays; only
+// the lock on it comes and goes.
+inline constexpr const char* saveLockFile = "saveFiles.lock";
+// How long a game waits for the other to finish. A save holds the lock for a
+// few flushes; past this the other game is stuck, and the waiting one gives up
+// with its error message rather than freeze.
+inline constexpr std::chrono::milliseconds saveLockPatience{1500};
+
+// Takes the folder's lock for `action` ("saving game", "loading game", ...);
+// when it is not held, logs "Error ACTION: cannot lock the documents folder: WHY".
+engine::FolderLock lockSaveFolder(const std::filesystem::path& dir, const std::string& action, engine::Log& log);
 
 std::filesystem::path temporaryOf(const std::filesystem::path& file);
 

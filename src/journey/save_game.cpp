@@ -23,14 +23,39 @@ SaveRead readSaveFile(const std::filesystem::path& dir, const std::string& varNa
     return {std::move(read.json), false};
 }
 
+namespace {
+std::string saveText(const engine::Value& value) {
+    return engine::toJson(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Every variable checked before any file is touched: a save the Load would
+// refuse is no save, and the previous one is kept.
+bool allSavable(const engine::Store& store, engine::Log& log) {
+    for (const SaveFile& f : saveFiles())
+        if (std::string fault = unsavableValueFault(f.key, store.get(f.key)); !fault.empty()) {
+            log.line("Error saving file " + std::string(f.fileName) + ": " + fault + "; the previous save is kept");
+            return false;
+        }
+    return true;
+}
+}  // namespace
+
+std::string unsavableValueFault(const std::string& key, const engine::Value& value) {
+    const engine::JsonRead read = engine::parseJsonText(saveText(value));
+    return read.json ? saveValueFault(key, *read.json) : read.why;
+}
+
 std::string saveData(const std::filesystem::path& dir, const engine::Value& value, const std::string& fileName,
                      engine::Log& log) {
-    const std::string text = engine::toJson(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return stageSaveFile(dir, fileName, text, log) ? "success" : "failed";
+    return stageSaveFile(dir, fileName, saveText(value), log) ? "success" : "failed";
 }
 
 bool writeSave(const std::filesystem::path& dir, const engine::Store& store, engine::Log& log) {
-    if (!prepareSave(dir, log)) return false;
+    if (!allSavable(store, log)) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);  // before the lock, which lives in it
+    const engine::FolderLock lock = lockSaveFolder(dir, "saving game", log);
+    if (!lock.held() || !prepareSave(dir, log)) return false;
     for (const SaveFile& f : saveFiles())
         if (saveData(dir, store.get(f.key), f.fileName, log) == "failed") {
             discardStagedSave(dir);
@@ -40,7 +65,8 @@ bool writeSave(const std::filesystem::path& dir, const engine::Store& store, eng
 }
 
 LoadOutcome readSave(const std::filesystem::path& dir, engine::Store& store, engine::Log& log) {
-    if (!recoverSave(dir, log)) return LoadOutcome::refused;
+    const engine::FolderLock lock = lockSaveFolder(dir, "loading game", log);
+    if (!lock.held() || !recoverSave(dir, log)) return LoadOutcome::refused;
     const auto& files = saveFiles();
     std::array<SaveRead, saveFileCount> reads;
     bool refused = false;
@@ -53,6 +79,11 @@ LoadOutcome readSave(const std::filesystem::path& dir, engine::Store& store, eng
     for (std::size_t i = 0; i < files.size(); ++i)
         if (reads[i].value && !reads[i].value->is_null()) store.set(files[i].key, engine::fromJson(*reads[i].value));
     return LoadOutcome::loaded;
+}
+
+void recoverSaveAtStartUp(const std::filesystem::path& dir, engine::Log& log) {
+    const engine::FolderLock lock = lockSaveFolder(dir, "checking for an interrupted save", log);
+    if (lock.held()) recoverSave(dir, log);
 }
 
 }  // namespace quill

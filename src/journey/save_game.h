@@ -32,7 +32,14 @@ SaveRead readSaveFile(const std::filesystem::path& dir, const std::string& varNa
 std::string saveData(const std::filesystem::path& dir, const engine::Value& value, const std::string& fileName,
                      engine::Log& log);
 
-// Writes the seven variables of `store` to `dir` as one save. False (logged)
+// "" when a save writes `value` as the file of the game variable `key` in a
+// form its own Load accepts; else the fault, in the words of the Load's check
+// (save_checks.h), since it is that very check run on the text to be written.
+std::string unsavableValueFault(const std::string& key, const engine::Value& value);
+
+// Writes the seven variables of `store` to `dir` as one save, holding the
+// folder's lock (save_files.h). False (logged) when the lock is not had, when
+// any variable holds what the Load would refuse (nothing is written then), or
 // when any file cannot be written; the previous save is then left whole.
 bool writeSave(const std::filesystem::path& dir, const engine::Store& store, engine::Log& log);
 
@@ -41,8 +48,14 @@ enum class LoadOutcome {
     noSave,   // no caravan file: nothing changed
     refused,  // a file was refused, or an interrupted save could not be finished: nothing changed
 };
-// Finishes or undoes an interrupted save, then reads the seven files into
-// `store`, storing nothing unless every file present is accepted.
+// Holding the folder's lock, finishes or undoes an interrupted save, then reads
+// the seven files into `store`, storing nothing unless every file present is
+// accepted. Without the lock (another game keeps it) nothing is read: refused.
 LoadOutcome readSave(const std::filesystem::path& dir, engine::Store& store, engine::Log& log);
+
+// At the start of the game: recoverSave under the folder's lock. When another
+// game keeps the lock, its save may be under way, so nothing is touched (the
+// next save or load recovers under the lock in its turn).
+void recoverSaveAtStartUp(const std::filesystem::path& dir, engine::Log& log);
 
 }  // namespace quill

@@ -10,6 +10,10 @@ namespace quill {
 inline constexpr double drainFactor = 10;
 inline constexpr double restGain = 0.1;  // per handled frame
 inline constexpr double fullStamina = 100;
+// The most a unicorn's stamina reaches: resting adds restGain a frame while it
+// is at most fullStamina, so it stops "a little over 100", at 100.1. A save
+// holds no more (save_checks).
+inline constexpr double largestStamina = fullStamina + restGain;
 
 double drainRate(double pace, double unicornCount);
 

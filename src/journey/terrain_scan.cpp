@@ -35,11 +35,17 @@ void town(Journey& j, const std::string& message, const std::string& flag) {
     j.pauseAndShowQuickMessageThenCallFunction(message, [&j, flag] { enterTown(j, flag); });
 }
 
-// An ending or landmark: one message per build, whatever the pause toggle does.
+// An ending or landmark: one visit per build. The guard is spent by the visit
+// itself, when the message's Continue starts it, not by the message: a message
+// that never got its answer must not leave the place unreachable (and the hunt
+// refused) for the rest of the build. No second message can start meanwhile,
+// since the game stays paused while this one waits.
 bool landmark(Journey& j, const std::string& message, const std::string& flag, const std::string& picture) {
     if (j.arrivalHandled) return false;
-    j.pauseAndShowQuickMessageThenCallFunction(message, [&j, flag, picture] { gotoLandmark(j, flag, picture); });
-    j.arrivalHandled = true;
+    j.pauseAndShowQuickMessageThenCallFunction(message, [&j, flag, picture] {
+        j.arrivalHandled = true;
+        gotoLandmark(j, flag, picture);
+    });
     return true;
 }
 

@@ -1,10 +1,7 @@
 #include "level/level_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 #include "core/value_json.h"
+#include "files/durable_file.h"
 #include "files/json_file.h"
 #include "platform/paths.h"
 
@@ -66,19 +63,12 @@ std::optional<BoxRecord> boxFromElement(const nlohmann::json& e) {
 }
 
 bool writeWholeFile(const std::filesystem::path& file, const std::string& text, std::string& reason) {
-    errno = 0;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        reason = engine::utf8Path(file) + ": " + (errno ? std::strerror(errno) : "cannot be opened");
-        return false;
-    }
-    out << text;
-    out.close();
-    if (!out) {
-        reason = engine::utf8Path(file) + ": write error";
-        return false;
-    }
-    return true;
+    // The same writer as the game's saves: a crash leaves the old map or the
+    // new one, and a link or a FIFO in the file's place is refused, not
+    // written through or waited on.
+    if (engine::replaceFileDurably(file, text, reason)) return true;
+    reason = engine::utf8Path(file) + ": " + reason;
+    return false;
 }
 
 }  // namespace quill

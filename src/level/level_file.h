@@ -39,7 +39,9 @@ std::string elementKind(const nlohmann::json& element);
 // object, has no label or its colour is none of the five values.
 std::optional<BoxRecord> boxFromElement(const nlohmann::json& element);
 
-// Writes text as the whole file; false with the system's reason.
+// Replaces the whole file with `text` through the engine's durable writer
+// (engine/files/durable_file.h): only a regular file or nothing may stand at
+// `file`. False with the reason, naming the file.
 bool writeWholeFile(const std::filesystem::path& file, const std::string& text, std::string& reason);
 
 }  // namespace quill

@@ -107,7 +107,8 @@ for ((k = 1; k <= kills; k++)); do
   [[ $g -eq $old || $g -eq $under_way ]] ||
     fail "$k" "loaded generation $g; the last finished save was $old, the one under way $under_way"
   ((g == under_way)) && loaded_new=$((loaded_new + 1))
-  ls "$docs" | grep -qvE '^save[A-Za-z]+File\.json$' && fail "$k" "left behind after the start: $(ls "$docs")"
+  # The lock file stays: only the lock on it comes and goes.
+  ls "$docs" | grep -qvE '^save[A-Za-z]+File\.json$|^saveFiles\.lock$' && fail "$k" "left behind after the start: $(ls "$docs")"
   last=$g
 done
 

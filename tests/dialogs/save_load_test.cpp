@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +22,8 @@
 #include "journey/journey_fixture.h"
 #include "journey/journey_save_load.h"
 #include "journey/random_events.h"
+#include "journey/save_game.h"
+#include "journey/stamina.h"
 
 namespace journeytest {
 namespace {
@@ -103,6 +108,7 @@ TEST_F(SaveLoadTest, TheFilesHoldTheTable) {
 
     std::size_t files = 0;
     for (auto& e : std::filesystem::directory_iterator(documents)) {
+        if (e.path().filename() == quill::saveLockFile) continue;  // stays; only the lock on it goes
         ++files;
         EXPECT_EQ(e.path().extension(), ".json") << "no temporary file is left: " << e.path();
     }
@@ -254,6 +260,12 @@ std::string tooLargeForADouble(const std::string& key, const std::string&, json 
     return text.replace(text.find("123456789.5"), 11, "1e309");
 }
 
+// The saved text, then a NUL byte and garbage: the library alone would read the
+// text before the NUL and stop there.
+std::string nulThenGarbage(const std::string&, const std::string& saved, json) {
+    return saved + std::string(1, '\0') + "this is not JSON {{{";
+}
+
 // An extra field or element 100,000 levels deep, where a save may carry one.
 std::string deep(const std::string& key, const std::string&, json j) {
     const std::string extra = nested(100000);
@@ -287,6 +299,7 @@ TEST_F(SaveLoadTest, ADamagedFileStopsTheWholeLoad) {
         {"out of range", outOfRange, nullptr, ""},
         {"too large for a double", tooLargeForADouble, nullptr, "a number out of range"},
         {"deep", deep, nullptr, "nested deeper than"},
+        {"NUL byte", nulThenGarbage, nullptr, "a NUL byte"},
         {"directory", nullptr, directoryInPlace, "a directory, not a file"},
         {"FIFO", nullptr, fifoInPlace, "a FIFO, not a file"},
         {"device", nullptr, deviceInPlace, "a device, not a file"},
@@ -392,6 +405,151 @@ TEST_F(SaveLoadTest, ValuesAtTheEdgesOfTheirRangesLoad) {
     EXPECT_EQ(caravan->at("rotation").number(), 359.5);
 }
 
+// Just past the largest exact count, in every spelling: a double reads most of
+// these as 2^53 itself, which a save may hold, so only the text tells them apart.
+TEST_F(SaveLoadTest, ANumberJustPastTheLimitIsRefusedWhateverItsSpelling) {
+    struct Case {
+        const char* fileName;
+        std::string text;
+    };
+    std::vector<Case> cases;
+    for (const char* f : {"saveGoldFile.json", "saveHPpotionsFile.json", "saveMPpotionsFile.json",
+                          "saveKGofFoodFile.json"})
+        for (const char* text : {"9007199254740993", "9007199254740993.0", "9.007199254740993e15",
+                                 "9007199254740992.5", "9007199254740992.0", "18446744073709551617",
+                                 "-9007199254740993"})
+            cases.push_back({f, text});
+    enterJourney();
+    save();
+    tapContinue();
+    json party = readJson("saveChacartersFile.json");
+    party[2]["maxHP"] = json::parse("9007199254740993");
+    cases.push_back({"saveChacartersFile.json", party.dump()});
+    cases.push_back({"saveUnicornsFile.json", R"([{"id":9007199254740993,"hp":50,"alive":true}])"});
+    std::map<std::string, std::string> saved;
+    for (const auto& f : quill::saveFiles()) saved[f.fileName] = readFile(f.fileName);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fileName) + " " + c.text.substr(0, 40));
+        for (const auto& [name, text] : saved) writeFile(name, text);
+        writeFile(c.fileName, c.text);
+        store().set("gold", 1234);
+        const std::vector<json> before = savedVariables(store());
+        logText();
+        load();
+        EXPECT_NE(consoleText().find("Error loading game."), std::string::npos) << consoleText();
+        EXPECT_EQ(savedVariables(store()), before);
+        EXPECT_NE(logText().find(std::string("Error loading save file ") + c.fileName + ": "), std::string::npos);
+        tapContinue();
+    }
+    for (const auto& [name, text] : saved) writeFile(name, text);
+    writeFile("saveGoldFile.json", "9007199254740992");
+    load();
+    EXPECT_EQ(number("gold"), 9007199254740992.0) << "the limit itself, as the game writes it, loads";
+}
+
+// What the game holds that its own Load would refuse is not saved: "Error
+// saving game.", a log line naming the file and the fault, the previous save
+// kept whole, and it still loads.
+TEST_F(SaveLoadTest, ASaveRefusesWhatItsLoadWouldRefuseAndKeepsThePreviousSave) {
+    struct Case {
+        const char* name;
+        const char* key;
+        const char* json;  // the value, as the driver's `set` takes it
+        const char* fileName;
+    } cases[] = {
+        {"a unicorn's stamina far past 100.1", "unicorns", R"([{"id":1,"hp":20156.25,"alive":true}])",
+         "saveUnicornsFile.json"},
+        {"a unicorn without an id", "unicorns", R"([{"hp":50,"alive":true}])", "saveUnicornsFile.json"},
+        {"gold with a fraction", "gold", "2.5", "saveGoldFile.json"},
+        {"gold below 0", "gold", "-1", "saveGoldFile.json"},
+        {"gold past 2^53", "gold", "9007199254740994", "saveGoldFile.json"},
+        {"potions as a text", "HPpotions", R"("5")", "saveHPpotionsFile.json"},
+        {"no potions at all", "MPpotions", "null", "saveMPpotionsFile.json"},
+        {"food past what a double holds exactly", "KGofFood", "1e300", "saveKGofFoodFile.json"},
+        {"four heroines", "characters", R"([{"name":"a","isAlive":true,"HP":1,"maxHP":1,"MP":1,"maxMP":1,"isCursed":false}])",
+         "saveChacartersFile.json"},
+    };
+    enterJourney();
+    store().set("unicorns", engine::makeList({engine::makeRecord({{"id", 1}, {"hp", 50}, {"alive", true}})}));
+    store().set("gold", 777);
+    save();
+    tapContinue();
+    std::map<std::string, std::string> previous;
+    for (const auto& f : quill::saveFiles()) previous[f.fileName] = readFile(f.fileName);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().set(c.key, engine::fromJson(json::parse(c.json)));
+        logText();
+        save();
+        EXPECT_NE(consoleText().find("Error saving game."), std::string::npos) << consoleText();
+        const std::string log = logText();
+        EXPECT_NE(log.find(std::string("Error saving file ") + c.fileName + ": "), std::string::npos) << log;
+        for (const auto& f : quill::saveFiles()) EXPECT_EQ(readFile(f.fileName), previous[f.fileName]) << f.fileName;
+        for (auto& e : std::filesystem::directory_iterator(documents))
+            EXPECT_NE(e.path().extension(), ".saving") << "nothing staged: " << e.path();
+        tapContinue();
+        load();
+        EXPECT_NE(consoleText().find("Load succesful!."), std::string::npos) << logText();
+        EXPECT_EQ(number("gold"), 777);
+        tapContinue();
+    }
+}
+
+// Resting stops "a little over 100", at 100.1, which a save holds: from any
+// stamina up to 100.1, a long rest ends where the save's limit lies, never past.
+TEST(SaveLimits, ARestedUnicornIsAlwaysSavable) {
+    for (double start : {0.05, 50.0, 99.95, 99.99999999999, 100.0, 100.05, quill::largestStamina}) {
+        SCOPED_TRACE(start);
+        engine::ListPtr list = quill::buildUnicornList(1);
+        (*(*list)[0].record())["hp"] = start;
+        double count = 1;
+        double highest = 0;
+        for (int frame = 0; frame < 3000; ++frame) {
+            quill::stepUnicornStamina(*list, 0, count, 1.0 / 60);
+            highest = std::max(highest, (*list)[0].field("hp").number());
+        }
+        EXPECT_LE(highest, quill::largestStamina);
+        EXPECT_GT(highest, quill::fullStamina);
+        EXPECT_EQ(quill::unsavableValueFault("unicorns", list), "");
+    }
+    const engine::ListPtr past = quill::buildUnicornList(1);
+    (*(*past)[0].record())["hp"] = std::nextafter(quill::largestStamina, 200.0);
+    EXPECT_NE(quill::unsavableValueFault("unicorns", past), "");
+}
+
+// Another game holds the documents folder's lock (as it does while it saves or
+// loads): after a short wait this game's Save and Load give their error
+// messages and change nothing, on the disk or in the game.
+TEST_F(SaveLoadTest, WhileAnotherGameHoldsTheFolderSaveAndLoadWaitThenChangeNothing) {
+    enterJourney();
+    store().set("gold", 500);
+    save();
+    tapContinue();
+    std::map<std::string, std::string> previous;
+    for (const auto& f : quill::saveFiles()) previous[f.fileName] = readFile(f.fileName);
+
+    const engine::FolderLock other = engine::FolderLock::acquire(documents / quill::saveLockFile, {});
+    ASSERT_TRUE(other.held()) << other.why();
+    store().set("gold", 600);
+    logText();
+    const auto start = std::chrono::steady_clock::now();
+    save();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, quill::saveLockPatience) << "it waited";
+    EXPECT_NE(consoleText().find("Error saving game."), std::string::npos) << consoleText();
+    EXPECT_NE(logText().find("Error saving game: cannot lock the documents folder: another game is using the folder"),
+              std::string::npos);
+    for (const auto& f : quill::saveFiles()) EXPECT_EQ(readFile(f.fileName), previous[f.fileName]) << f.fileName;
+    tapContinue();
+
+    load();
+    EXPECT_NE(consoleText().find("Error loading game."), std::string::npos) << consoleText();
+    EXPECT_NE(logText().find("Error loading game: cannot lock the documents folder"), std::string::npos);
+    EXPECT_EQ(number("gold"), 600);
+    tapContinue();
+}
+
 TEST_F(SaveLoadTest, DecliningEachQuestionResumesAndShowsTheRestingMenu) {
     enterJourney();
     for (const char* action : {"Save", "Load", "Quit"}) {
@@ -466,7 +624,7 @@ TEST_F(SaveLoadTest, AFileThatCannotBeWrittenFailsTheWholeSave) {
         }
         for (auto& e : std::filesystem::directory_iterator(documents)) {
             const std::string name = e.path().filename().string();
-            EXPECT_TRUE(e.path().extension() == ".json" || name == c.blocked)
+            EXPECT_TRUE(e.path().extension() == ".json" || name == c.blocked || name == quill::saveLockFile)
                 << "left behind: " << name;
         }
         tapContinue();
@@ -483,7 +641,7 @@ TEST_F(SaveLoadTest, AFirstSaveThatFailsLeavesNoSave) {
         EXPECT_FALSE(std::filesystem::exists(file(f.fileName))) << f.fileName;
     }
     std::size_t names = 0;
-    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(documents)) ++names;
+    for (auto& e : std::filesystem::directory_iterator(documents)) names += e.path().filename() != quill::saveLockFile;
     EXPECT_EQ(names, 1u) << "only the directory in the way";
 }
 
@@ -504,10 +662,33 @@ protected:
         }
         EXPECT_FALSE(std::filesystem::exists(file(quill::saveCommitMarker)));
     }
+    void expectStartLeavesAnotherGamesSave(bool committed) {
+        for (const auto& f : quill::saveFiles()) {
+            writeFile(f.fileName, "1");
+            writeFile(std::string(f.fileName) + ".saving", "2");
+        }
+        if (committed) writeFile(quill::saveCommitMarker, "{}");
+        const engine::FolderLock other = engine::FolderLock::acquire(documents / quill::saveLockFile, {});
+        ASSERT_TRUE(other.held()) << other.why();
+        start(1);
+        for (const auto& f : quill::saveFiles()) {
+            EXPECT_EQ(readFile(f.fileName), "1") << f.fileName;
+            EXPECT_EQ(readFile(std::string(f.fileName) + ".saving"), "2") << f.fileName;
+        }
+        EXPECT_EQ(std::filesystem::exists(file(quill::saveCommitMarker)), committed);
+        EXPECT_NE(logText().find("Error checking for an interrupted save: cannot lock the documents folder"),
+                  std::string::npos);
+    }
 };
 
 TEST_F(SaveLoadStartTest, RemovesTheTemporariesOfASaveThatNeverCommitted) { expectStartLeaves(false, "1"); }
 TEST_F(SaveLoadStartTest, FinishesACommittedSave) { expectStartLeaves(true, "2"); }
+
+// A second game started while the first is in the middle of a save must not
+// undo or finish it: with the lock held by the saving game, the start leaves
+// its temporaries and its marker for that game to finish.
+TEST_F(SaveLoadStartTest, LeavesTheStagedSaveOfAnotherGameAlone) { expectStartLeavesAnotherGamesSave(false); }
+TEST_F(SaveLoadStartTest, LeavesTheCommittedSaveOfAnotherGameAlone) { expectStartLeavesAnotherGamesSave(true); }
 
 }  // namespace
 }  // namespace journeytest

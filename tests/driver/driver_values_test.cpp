@@ -1,4 +1,4 @@
-// get/set, objects, rng and the UTF-8 repair of answers.
+// get/set, objects, rng, draw and the UTF-8 repair of answers.
 #include "core/value_json.h"
 #include "driver/driver_fixture.h"
 #include "driver/utf8_sanitize.h"
@@ -49,6 +49,8 @@ TEST_F(DriverTest, SetRefusesTextTheGameWouldRefuseInAFileAndKeepsTheValue) {
         {"{\"size\":" + deep + "}", "set: nested deeper than 64 levels"},
         {"1e309", "set: a number out of range ([json.exception.out_of_range.406] number overflow parsing '1e309')"},
         {"[1,", "set: not valid JSON ("},
+        {std::string("7\0garbage", 9), "set: not valid JSON (a NUL byte at byte 2)"},
+        {std::string("[1]\0", 4), "set: not valid JSON (a NUL byte at byte 4)"},
     };
     for (const Case& c : cases) {
         const json answer = runOne("set party " + c.json);
@@ -113,6 +115,18 @@ TEST_F(DriverTest, RngQueuesDrawsAndReplacesTheQueue) {
     EXPECT_EQ(engine.random.random(1, 10), 7);
     EXPECT_EQ(runOne("rng")["queued"], 0);
     EXPECT_EQ(engine.random.forcedCount(), 0u);
+}
+
+TEST_F(DriverTest, DrawAnswersTheGameDrawsForcedValuesFirst) {
+    engine.random.seed(5);
+    const std::vector<int> drawn = {engine.random.random(1, 6), engine.random.random(1, 6)};
+    engine.random.seed(5);
+    std::vector<json> answers = run("rng 3\ndraw 1 6 3\ndraw 1 6\n");
+    EXPECT_EQ(answers[1]["values"], json::array({3, drawn[0], drawn[1]}));
+    EXPECT_EQ(answers[2]["values"].size(), 1u);
+
+    for (const char* bad : {"draw", "draw 1", "draw 1 6 0", "draw 1 6 1001", "draw 1 x", "draw 1 6 2 9"})
+        EXPECT_EQ(runOne(bad)["ok"], false) << bad;
 }
 
 TEST_F(DriverTest, InvalidUtf8InAnswersBecomesOneReplacementPerByte) {

@@ -40,6 +40,8 @@ TEST_F(RecorderTest, EachPieceOfDriverInputIsOneCommand) {
         // State commands are written as given; questions are not written.
         {"set gold 5\nget gold\nrng 1 2\nseed 4\ngoto other\nscene\nobjects\n",
          {"set gold 5", "rng 1 2", "seed 4", "goto other"}},
+        // A draw takes from the generator, so the replay must take it too.
+        {"draw 1 6 2\nframes 1\n", {"draw 1 6 2", "frames 1"}},
     };
     for (const Case& c : cases) {
         record.str("");
@@ -138,6 +140,41 @@ TEST_F(RecorderTest, OnlyAnEndedTouchTaps) {
     EXPECT_TRUE(engine.store.get("pressed").isAbsent());
     EXPECT_EQ(runOne("touch ended 400 300 tap")["ok"], true);  // the id may be left out
     EXPECT_EQ(engine.store.get("pressed").number(), 1);
+}
+
+// A sink that takes `capacity` bytes, then refuses every write, as a full disk does.
+class FillingSink : public std::streambuf {
+public:
+    explicit FillingSink(std::size_t capacity) : m_left(capacity) {}
+    std::string taken;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (m_left == 0 || traits_type::eq_int_type(c, traits_type::eof())) return traits_type::eof();
+        --m_left;
+        taken.push_back(traits_type::to_char_type(c));
+        return c;
+    }
+
+private:
+    std::size_t m_left;
+};
+
+TEST_F(RecorderTest, AFailedWriteIsLoggedOnceAndTheGameGoesOn) {
+    FillingSink sink(60);
+    std::ostream out(&sink);
+    engine::Recorder recorder(engine, out, 9, "# header\n", "the recording r.txt");
+    EXPECT_FALSE(recorder.failed());
+    playLikeAWindow(engine);
+    playLikeAWindow(engine);
+    recorder.finish();
+    EXPECT_TRUE(recorder.failed());
+    std::vector<std::string> stopped;
+    for (const std::string& line : engine.log.takeRecent())
+        if (line.find("r.txt") != std::string::npos) stopped.push_back(line);
+    EXPECT_EQ(stopped, std::vector<std::string>{"ERROR: the recording r.txt stopped: it cannot be written any more"});
+    EXPECT_EQ(sink.taken.substr(0, 17), "# header\nseed 9\nf");
+    EXPECT_EQ(engine.scenes.currentName(), "other") << "the game played on";
 }
 
 }  // namespace

@@ -152,4 +152,35 @@ TEST_F(JsonFileTest, NumbersNoDoubleHoldsAndOtherBadTextAreRefused) {
     EXPECT_EQ(engine::parseJsonText("[1,").why.rfind("not valid JSON (", 0), 0u);
 }
 
+// The library's reader stops at a NUL byte as if the text ended there; no JSON
+// text holds one, so the file and the text are refused wherever it stands.
+TEST_F(JsonFileTest, ANulByteAnywhereMakesTheTextInvalid) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        JsonFault fault;
+    } cases[] = {
+        {"12345\0this is not JSON {{{"s, JsonFault::notJson},
+        {"12345\0"s, JsonFault::notJson},
+        {"\0"s, JsonFault::notJson},
+        {"\0[1]"s, JsonFault::notJson},
+        {"[1,2]\0[3]"s, JsonFault::notJson},
+        {"{\"a\":\0 1}"s, JsonFault::notJson},
+        {"[\"a\0b\"]"s, JsonFault::notJson},     // raw inside a string too
+        {"[\"a\\u0000b\"]"s, JsonFault::none},  // written as JSON writes it
+    };
+    for (const Case& c : cases) {
+        const std::string shown = ::testing::PrintToString(c.text);
+        const engine::JsonRead file = engine::readJsonFile(write("nul.json", c.text));
+        EXPECT_EQ(file.fault, c.fault) << shown << ": " << file.why;
+        EXPECT_EQ(bool(file.json), c.fault == JsonFault::none) << shown;
+        const engine::JsonRead text = engine::parseJsonText(c.text);
+        EXPECT_EQ(text.fault, c.fault) << shown << ": " << text.why;
+        if (c.fault != JsonFault::none) {
+            EXPECT_NE(text.why.find("NUL byte"), std::string::npos) << text.why;
+        }
+    }
+    EXPECT_EQ(engine::parseJsonText("[\"a\\u0000b\"]").json->at(0).get<std::string>(), "a\0b"s);
+}
+
 }  // namespace

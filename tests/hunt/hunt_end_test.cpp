@@ -1,8 +1,9 @@
 // The three ends of a hunt: the stage clear with its catch, the loss that ends
 // the game, and leaving by "[<<]"; and the whole way there and back from the journey.
 #include "core/value.h"
+#include "driver/driver_session.h"
 #include "hunt/hunt_fixture.h"
-#include "journey/save_checks.h"
+#include "journey/save_game.h"
 #include "journey/journey_fixture.h"
 
 namespace hunttest {
@@ -69,7 +70,7 @@ TEST_F(HuntEnd, TheCatchStopsAtTheLargestCountASaveHolds) {
     hunt().enemies[0]->group->setVisible(false);
     hunt().checkForStangeClear();
     EXPECT_EQ(store().get("KGofFood").number(), limit);
-    EXPECT_EQ(quill::saveValueFault("KGofFood", store().get("KGofFood").number()), "");
+    EXPECT_EQ(quill::unsavableValueFault("KGofFood", store().get("KGofFood").number()), "");
 }
 
 TEST_F(HuntEnd, TheClearHidesEverythingAndStopsTheMusicBeforeLeaving) {
@@ -115,6 +116,30 @@ TEST_F(HuntEnd, TheEighteenthHitLeavesHerCollapsedThenTheGameIsOver) {
     EXPECT_EQ(eng().audio.takeSounds(), std::vector<std::string>{"audio/Gameover.mp3"});
     EXPECT_EQ(eng().audio.music(), std::nullopt);
     EXPECT_EQ(store().get("KGofFood").number(), 25);
+}
+
+// In the seconds before the game-over screen the pause and "[<<]" do nothing, and
+// show it: half opacity, and the pause no longer flips to "[START]". Read through
+// the driver's `objects`, as a player sees them.
+TEST_F(HuntEnd, AfterTheLossThePauseAndTheBackControlShowTheyAreUnavailable) {
+    standOnHer();
+    const auto look = [this](const std::string& text) {
+        return drivertest::topmostWith(drivertest::drive(app, "objects").back(), "text", text);
+    };
+    ASSERT_TRUE(look("[PAUSE]"));
+    EXPECT_EQ((*look("[PAUSE]"))["alpha"], 1);
+    waitMs(650 + 600 * 9);
+    ASSERT_TRUE(app.context().gameover);
+    for (const char* control : {"[PAUSE]", "[<<]"}) {
+        ASSERT_TRUE(look(control)) << control;
+        EXPECT_EQ((*look(control))["alpha"], 0.5) << control;
+    }
+    EXPECT_EQ(drivertest::drive(app, "tap [PAUSE]").back()["ok"], true);
+    EXPECT_FALSE(hunt().gamePausedThornhop);
+    EXPECT_TRUE(look("[PAUSE]"));
+    EXPECT_FALSE(look("[START]"));
+    waitMs(3000);
+    EXPECT_EQ(scene(), "GameOver");
 }
 
 TEST_F(HuntEnd, AHitThatLosesInTheShotTestStopsHerRequestWhereSheStands) {

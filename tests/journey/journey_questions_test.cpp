@@ -1,10 +1,13 @@
-// The journey's questions (Save, Load, Quit) end with the journey's hand-over.
-// A question can be open while the game runs: two asked over a fast message with
-// the upper one declined, or the fast message's Continue tapped beside the box.
-// Whatever then hands the journey over - a landmark, a town, an ending, the
-// cliff, the hunt, a confirmed Quit - takes the open question with it: left over
-// the next scene, its answers belonged to a journey that was gone and did nothing,
-// and its box hid the middle of that scene.
+// The journey's questions (Save, Load, Quit) end with the journey's hand-over,
+// and with the next message that waits for the reader. A question can be open
+// while the game runs: two asked over a fast message with the upper one
+// declined, the fast message's Continue tapped beside the box, or the pause
+// toggle tapped beside it. Whatever then hands the journey over - a landmark, a
+// town, an ending, the cliff, the hunt, a confirmed Quit - takes the open
+// question with it: left over the next scene, its answers belonged to a journey
+// that was gone and did nothing, and its box hid the middle of that scene. And
+// an arrival's message closes it as it starts: answered then, "✘" hid the
+// message and "✔" put "Save succesful!" over it, and the arrival never came.
 #include <functional>
 #include <tuple>
 
@@ -28,6 +31,8 @@ public:
     using JourneyTest::journey;
     using JourneyTest::placeCaravan;
     using JourneyTest::press;
+    using JourneyTest::quietTicks;
+    using JourneyTest::store;
     using JourneyTest::scene;
     using JourneyTest::tapContinue;
     using JourneyTest::waitMs;
@@ -55,6 +60,11 @@ const Step openQuestions[] = {
          t.frames(1);
          t.tapText("Save");
          t.tapContinue();  // below the box, still reachable
+     }},
+    {"UnpausedBesideIt",
+     [](QuestionsTest& t) {
+         t.tapText("Save");
+         t.tapText("[Unpause]");
      }},
 };
 
@@ -104,6 +114,60 @@ TEST_P(QuestionAtHandOver, ClosesWithIt) {
 
 INSTANTIATE_TEST_SUITE_P(JourneyQuestionHandOverTable, QuestionAtHandOver,
                          ::testing::Combine(::testing::ValuesIn(openQuestions), ::testing::ValuesIn(handOvers)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// Arrivals told by a message while the game runs under the question, each with
+// the scene the message's Continue must lead to.
+struct Arrival {
+    const char* name;
+    std::function<void(QuestionsTest&)> reach;
+    const char* scene;
+};
+void PrintTo(const Arrival& a, std::ostream* os) { *os << a.name; }
+
+const Arrival arrivals[] = {
+    {"Landmark", [](QuestionsTest& t) { t.tickOn(400, 600); }, "showLandmark"},
+    {"MainEnding", [](QuestionsTest& t) { t.tickOn(500, 600); }, "showLandmark"},
+    {"AlternateEnding", [](QuestionsTest& t) { t.tickOn(800, 600); }, "showLandmark"},
+    {"ElvenTown", [](QuestionsTest& t) { t.tickOn(400, 300); }, "shopMenu"},
+    {"Cliff", [](QuestionsTest& t) { t.tickOn(800, 300); }, "GameOver"},
+    {"Sea", [](QuestionsTest& t) { t.tickOn(1100, 300); }, "GameOver"},
+    {"Starvation",
+     [](QuestionsTest& t) {
+         t.store().set("KGofFood", 4);
+         t.quietTicks(60);  // the first day's end
+     },
+     "GameOver"},
+};
+
+class QuestionAtArrival : public QuestionsTest, public ::testing::WithParamInterface<std::tuple<Step, Arrival>> {};
+
+TEST_P(QuestionAtArrival, TheMessageClosesItAndLeadsToThePlace) {
+    const auto& [open, arrival] = GetParam();
+    enterJourney();
+    open.run(*this);
+    ASSERT_TRUE(findText("Save Game?"));
+    ASSERT_FALSE(ctx().gamePaused);
+
+    arrival.reach(*this);
+    ASSERT_TRUE(continueVisible()) << "no message for " << arrival.name;
+    EXPECT_FALSE(questionOnScreen()) << "a question left open over the message";
+    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_FALSE(journey().arrivalHandled) << "spent before the visit";
+    waitForPrint();
+    const std::string told = consoleText();
+    waitMs(5000);
+    EXPECT_EQ(consoleText(), told) << "the message was replaced while it waited";
+
+    tapContinue();
+    frames(2);
+    EXPECT_EQ(scene(), arrival.scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(JourneyQuestionArrivalTable, QuestionAtArrival,
+                         ::testing::Combine(::testing::ValuesIn(openQuestions), ::testing::ValuesIn(arrivals)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });

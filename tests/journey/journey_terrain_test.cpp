@@ -2,7 +2,7 @@
 // curse, landmarks, the tundra, the teleporter, the treasure and the cliff.
 #include "core/value.h"
 #include "journey/journey_fixture.h"
-#include "journey/save_checks.h"
+#include "journey/save_game.h"
 
 namespace journeytest {
 namespace {
@@ -223,13 +223,13 @@ TEST_F(JourneyTerrain, TheTreasureStopsAtTheLargestCountASaveHolds) {
     enterJourney();
     const double limit = double(engine::largestExactCount);
     store().set("gold", limit - 5);
-    ASSERT_EQ(quill::saveValueFault("gold", limit - 5), "");
+    ASSERT_EQ(quill::unsavableValueFault("gold", limit - 5), "");
     placeCaravan(1300, 300);
     tick();
     waitForPrint();
     tapContinue();
     EXPECT_EQ(number("gold"), limit);
-    EXPECT_EQ(quill::saveValueFault("gold", number("gold")), "");
+    EXPECT_EQ(quill::unsavableValueFault("gold", number("gold")), "");
 }
 
 TEST_F(JourneyTerrain, AFallFromTheCliffEndsTheGame) {

@@ -1,5 +1,12 @@
 // The editor's tools: swatches, placing, deleting, Save and Load, the label input.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "level/editor_fixture.h"
+#include "platform/paths.h"
 
 namespace editortest {
 namespace {
@@ -108,6 +115,47 @@ TEST_F(EditorTools, WithoutALevelFileTheCaravanStartsAtTheCentreAndASaveMakesThe
     tapAt(openX, openY);
     tapText("Save");
     EXPECT_EQ(nlohmann::json::parse(readLevel()).size(), 1u);
+}
+
+// A "level.json" that is a link to a file elsewhere, a FIFO or a directory:
+// the editor's Save refuses it at once with its log line naming the reason,
+// and what lies behind the link is untouched.
+TEST_F(EditorTools, SaveRefusesAnythingButARegularFileInThePlaceOfTheMap) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path& level, const std::filesystem::path& outside);
+        const char* reason;
+    } cases[] = {
+        {"link", [](const std::filesystem::path& l, const std::filesystem::path& o) { std::filesystem::create_symlink(o, l); },
+         "a link, not a file"},
+        {"FIFO", [](const std::filesystem::path& l, const std::filesystem::path&) { ASSERT_EQ(::mkfifo(l.c_str(), 0600), 0); },
+         "a FIFO, not a file"},
+        {"directory",
+         [](const std::filesystem::path& l, const std::filesystem::path&) { std::filesystem::create_directories(l / "x"); },
+         "a directory, not a file"},
+    };
+    enterEditor();
+    const std::filesystem::path level = documents / "level.json";
+    const std::filesystem::path outside = documents.parent_path() / "outside-the-documents.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(outside) << "[\"keep me\"]";
+        std::filesystem::remove_all(level);
+        c.make(level, outside);
+        eng().log.takeRecent();
+        tapText("Save");
+        const std::vector<std::string> log = eng().log.takeRecent();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0], "Error saving level: " + engine::utf8Path(level) + ": " + c.reason);
+        std::ifstream in(outside);
+        std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, "[\"keep me\"]");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(documents / "level.json.saving")));
+    }
+    std::filesystem::remove(outside);
+    std::filesystem::remove_all(level);
+    tapText("Save");
+    EXPECT_TRUE(logged(eng().log.takeRecent(), "Level saved successfully.")) << "a regular place saves again";
 }
 
 struct LeaveCase {

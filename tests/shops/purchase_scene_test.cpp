@@ -2,7 +2,7 @@
 // the keyboard scene, the refusals, the confirmation's yes and no, and what a
 // completed purchase changes.
 #include "core/value.h"
-#include "journey/save_checks.h"
+#include "journey/save_game.h"
 #include "shops/purchase_rules.h"
 #include "shops_fixture.h"
 
@@ -94,7 +94,7 @@ TEST_F(PurchaseScene, StockStopsAtTheLargestCountASaveHolds) {
     tapText("✔");
     EXPECT_EQ(number("gold"), 4000 - 100);
     EXPECT_EQ(number("KGofFood"), limit);
-    EXPECT_EQ(quill::saveValueFault("KGofFood", number("KGofFood")), "");
+    EXPECT_EQ(quill::unsavableValueFault("KGofFood", number("KGofFood")), "");
 }
 
 struct RefusalCase {

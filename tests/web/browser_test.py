@@ -1,13 +1,16 @@
 """The browser build in a real browser (Debian's chromium, headless, software
 WebGL): the page loads and draws, music waits for a gesture, the scenario files
 play as they do headless, saves survive a reload, the journey looks as on the
-desktop, the game-over OK opens the maker's page in a new tab, and at a phone's
-pixel ratio the canvas is drawn at its own resolution.
+desktop, the game-over OK opens the maker's page in a new tab, a bad option
+in the page's address is refused on the console, never passed on, a game
+recorded on the desktop replays in the page to the same answers, and at a
+phone's pixel ratio the canvas is drawn at its own resolution.
 
   /usr/bin/python3 tests/web/browser_test.py SITE-DIR DESKTOP-BINARY
 (tools/run-web-tests.sh builds both and runs this.)"""
 import glob
 import io
+import json
 import os
 import re
 import subprocess
@@ -47,6 +50,13 @@ SUSPENDED_AUDIO = """(() => {
       this.suspend();
     }
   };
+})();"""
+
+
+# Notes the pages the game asks the browser to open instead of opening them.
+NOTE_OPENED_PAGES = """(() => {
+  window.openedPages = [];
+  window.open = (url) => { window.openedPages.push(String(url)); return null; };
 })();"""
 
 
@@ -188,7 +198,67 @@ class BrowserBuild(unittest.TestCase):
             self.assertTrue(page.drive("frames 1")["ok"], "the game page still runs")
             self.assertEqual(page.errors(), [])
 
-    def test_7_at_a_phones_pixel_ratio_the_canvas_is_drawn_at_its_own_resolution(self):
+    def test_7_bad_address_options_are_refused_on_the_console_and_never_reach_the_game(self):
+        hostile = "javascript:opener.document.title='pwned'"
+        query = f"?driver=yes&seed=12x&maker-page={urllib.parse.quote(hostile, safe='')}"
+        with GamePage(init_script=NOTE_OPENED_PAGES) as page:
+            page.open_game(site, query)
+            refused = sorted(m for m in page.console_messages() if "Refused the address option" in m)
+            expected = [
+                'Refused the address option driver=\\"yes\\": takes no value',
+                'Refused the address option maker-page=' + json.dumps(json.dumps(hostile))[1:-1] +
+                ': not an absolute http or https address',
+                'Refused the address option seed=\\"12x\\": not a whole number from 0 to 4294967295',
+            ]
+            self.assertEqual(len(refused), 3, refused)
+            for message, text in zip(refused, expected):
+                self.assertIn(text, message)
+            self.assertEqual(page.evaluate("() => Module.arguments"),
+                             ["--resources", "/resources", "--documents", "/documents"])
+            self.assertFalse(page.evaluate("() => Module.driven"), "a refused ?driver drives nothing")
+
+            for line in ("goto GameOver", "frames 2"):
+                self.assertTrue(page.drive(line)["ok"])
+            ok = next((o for o in page.drive("objects")["objects"] if o.get("text") == "OK"), None)
+            self.assertIsNotNone(ok, "the OK button is on screen")
+            page.settle()
+            page.click_at(ok["x"], ok["y"])
+            opened = page.wait_for("() => window.openedPages.length > 0 && window.openedPages", timeout=30)
+            self.assertEqual(opened, ["https://quillmarsh.example.com/"], "the default page, not the address's")
+            self.assertEqual(page.evaluate("() => document.title"), "Quillmarsh")
+            self.assertEqual(page.errors(), [])
+
+    def test_8_a_recording_made_on_the_desktop_replays_in_the_page_to_the_same_answers(self):
+        # The game's own draws, unforced: the page must draw what the desktop drew.
+        with tempfile.TemporaryDirectory(prefix="quillmarsh-web-") as work:
+            record = os.path.join(work, "record.txt")
+            play = os.path.join(HERE, "scenarios", "recorded_play.txt")
+            subprocess.run([DESKTOP_BINARY, "--headless", "--seed", "1", "--documents", os.path.join(work, "played"),
+                            "--record", record, "--script", play],
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            with open(record, encoding="utf-8") as f:
+                replay = with_checkpoints(f.read())
+            script = os.path.join(work, "replay.txt")
+            with open(script, "w", encoding="utf-8") as f:
+                f.write("\n".join(replay) + "\n")
+            desktop = subprocess.run([DESKTOP_BINARY, "--headless", "--documents", os.path.join(work, "replayed"),
+                                      "--script", script], check=True, capture_output=True, text=True).stdout
+            desktop = [json.loads(line) for line in desktop.splitlines()]
+        commands = [line for line in replay if not line.startswith("#")]
+        self.assertEqual(len(desktop), len(commands), "the desktop answered every command of the replay")
+        cursed = [a for a in desktop if a.get("rows", [""])[0].startswith("Iris has been cursed!")]
+        self.assertTrue(cursed, "seed 1 curses Iris while the party stands at the start")
+
+        with GamePage() as page:
+            page.open_game(site, DRIVEN)
+            page_answers = page.evaluate("(cs) => cs.map((c) => JSON.parse(Module.driver(c)))", commands)
+            differing = [f"`{c}`: desktop {json.dumps(d)[:300]}, page {json.dumps(p)[:300]}"
+                         for c, d, p in zip(commands, desktop, page_answers) if d != p]
+            print(f"# a desktop recording replayed in the page: {len(commands)} answers compared")
+            self.assertEqual(differing[:5], [])
+            self.assertEqual(page.errors(), [])
+
+    def test_9_at_a_phones_pixel_ratio_the_canvas_is_drawn_at_its_own_resolution(self):
         # 844 x 390 CSS pixels at 3 device pixels each: the canvas holds
         # 2532 x 1170 pixels and the game draws at that size, as even as the
         # desktop's picture resampled to it (the window's test, its bounds).
@@ -217,6 +287,20 @@ class BrowserBuild(unittest.TestCase):
             self.assertLessEqual(mean, scaled_picture.MEAN_LIMIT)
             self.assertLessEqual(abs(off), scaled_picture.INK_LIMIT, word)
             self.assertEqual(page.errors(), [])
+
+
+# What the replay of a recording answers after each stretch of frames: the
+# scene, the game's state (the caravan's place to the last bit) and the console.
+CHECKPOINT = ["scene", "state", "console", "get caravan", "get characters"]
+
+
+def with_checkpoints(record):
+    lines = []
+    for line in record.splitlines():
+        lines.append(line)
+        if line.startswith("frames "):
+            lines += CHECKPOINT
+    return lines
 
 
 if __name__ == "__main__":

@@ -15,6 +15,8 @@ from PIL import Image, ImageChops, ImageStat
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
+from scenario_format import mismatches, parse_scenario
+
 CHROMIUM = os.environ.get("QUILLMARSH_CHROMIUM", "/usr/bin/chromium")
 CHROMEDRIVER = os.environ.get("QUILLMARSH_CHROMEDRIVER", "/usr/bin/chromedriver")
 
@@ -121,12 +123,20 @@ class GamePage:
                  mobile=False)
 
     def errors(self):
-        # Uncaught exceptions come as "javascript", console.error as "console-api";
-        # failed fetches of the page's own (a favicon) are not the game's.
+        self.console_messages()
+        return list(self._errors)
+
+    def console_messages(self):
+        """The console's messages since the last call, every level; errors are
+        also kept for `errors()`."""
+        messages = []
         for entry in self.driver.get_log("browser"):
+            # Uncaught exceptions come as "javascript", console.error as "console-api";
+            # failed fetches of the page's own (a favicon) are not the game's.
             if entry["level"] == "SEVERE" and entry.get("source") in ("javascript", "console-api"):
                 self._errors.append(entry["message"])
-        return list(self._errors)
+            messages.append(entry["message"])
+        return messages
 
     def evaluate(self, function, arg=None):
         """Calls the JavaScript `function` (an expression) with `arg` in the page and
@@ -197,67 +207,12 @@ class GamePage:
 
 # ---- Scenarios (the format of tests/scenarios/README.md) ----
 
-def _is_command(line):
-    t = line.lstrip(" \t\r")
-    return t != "" and t[0] not in "#?"
-
-
-def is_subset(expected, actual):
-    """Expected values are a deep subset of the answer: objects by key, arrays
-    element by element and of equal length, scalars exactly (true is not 1)."""
-    if isinstance(expected, dict):
-        return isinstance(actual, dict) and all(k in actual and is_subset(v, actual[k])
-                                                for k, v in expected.items())
-    if isinstance(expected, list):
-        return (isinstance(actual, list) and len(actual) == len(expected)
-                and all(is_subset(e, a) for e, a in zip(expected, actual)))
-    if isinstance(expected, bool) or isinstance(actual, bool):
-        return type(expected) is type(actual) and expected == actual
-    return expected == actual
-
-
-def parse_scenario(text):
-    steps, faults = [], []
-    for index, raw in enumerate(text.split("\n")):
-        line = raw.rstrip("\r")
-        if _is_command(line):
-            steps.append({"line": index + 1, "command": line, "expected": []})
-            continue
-        t = line.strip()
-        if not t.startswith("?"):
-            continue
-        try:
-            expected = json.loads(t[1:])
-        except ValueError:
-            expected = None
-        if not steps:
-            faults.append(f"line {index + 1}: expectation before any command")
-        elif not isinstance(expected, dict):
-            faults.append(f"line {index + 1}: expectation is not a JSON object")
-        else:
-            steps[-1]["expected"].append(expected)
-    return steps, faults
-
-
 def run_scenario(page, text):
     """Runs a scenario's commands in the page in one go; answers the mismatches
     (empty when every answer fits)."""
     steps, faults = parse_scenario(text)
     lines = page.evaluate("(cs) => cs.map((c) => Module.driver(c))", [s["command"] for s in steps])
-    mismatches = list(faults)
-    for step, line in zip(steps, lines):
-        where = f"line {step['line']} `{step['command']}`"
-        try:
-            answer = json.loads(line)
-        except ValueError:
-            mismatches.append(f"{where}: answer is not JSON: {line}")
-            continue
-        if not step["expected"] and answer.get("ok") is not True:
-            mismatches.append(f"{where}: failed: {line}")
-        for e in step["expected"]:
-            if not is_subset(e, answer):
-                mismatches.append(f"{where}: expected {json.dumps(e)}, answered {line}")
-    return mismatches
+    return faults + mismatches(steps, lines)
 
 
 # ---- Pictures ----

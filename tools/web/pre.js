@@ -3,16 +3,51 @@
 // The address's query picks the options: ?seed=N, ?maker-page=URL, and
 // ?driver for a page driven through Module.driver(line) (game time runs only
 // through the driver's commands, in exact frames, as in a headless run).
+// Anyone can send a player a link to the game, so each option is checked here
+// and a bad value is refused with a line on the console, never passed on: a
+// seed is a whole number from 0 to 4294967295, the maker's page an absolute
+// http or https address (the game checks it again, see src/app/web_address.h),
+// ?driver takes no value, and no option may be given twice.
 // The documents live on IDBFS at /documents: copied in from IndexedDB before
 // main() starts, copied back after every write the game reports.
 
 (function () {
   var query = new URLSearchParams(location.search);
   var args = ['--resources', '/resources', '--documents', '/documents'];
-  if (query.has('seed')) args.push('--seed', query.get('seed'));
-  if (query.has('maker-page')) args.push('--maker-page', query.get('maker-page'));
+  // The option's one value, or null (after a line on the console) when it is
+  // given twice or `valid` says why its value is refused.
+  function option(name, valid) {
+    var values = query.getAll(name);
+    var why = values.length > 1 ? 'given ' + values.length + ' times' : valid(values[0]);
+    if (!why) return values[0];
+    console.warn('Refused the address option ' + name + '=' + JSON.stringify(values.join(',')) + ': ' + why);
+    return null;
+  }
+  function webPage(text) {
+    if (!/^https?:\/\//i.test(text)) return null;
+    try {
+      var url = new URL(text);
+      return (url.protocol === 'http:' || url.protocol === 'https:') && url.hostname ? url.href : null;
+    } catch (e) {
+      return null;
+    }
+  }
+  if (query.has('seed')) {
+    var seed = option('seed', function (v) {
+      return /^[0-9]{1,10}$/.test(v) && Number(v) <= 4294967295 ? '' : 'not a whole number from 0 to 4294967295';
+    });
+    if (seed !== null) args.push('--seed', seed);
+  }
+  if (query.has('maker-page')) {
+    var page = option('maker-page', function (v) {
+      return webPage(v) ? '' : 'not an absolute http or https address';
+    });
+    if (page !== null) args.push('--maker-page', webPage(page));
+  }
   Module['arguments'] = args;
-  Module['driven'] = query.has('driver');
+  Module['driven'] = query.has('driver') && option('driver', function (v) {
+    return v === '' ? '' : 'takes no value';
+  }) !== null;
 })();
 
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
