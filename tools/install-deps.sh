@@ -25,11 +25,13 @@ elif [[ "${1:-}" == "windows" ]]; then
   packages+=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 dpkg-dev icoutils python3 python3-pil zip unzip wine wine64)
 fi
 if [[ "${1:-}" == web* ]]; then
-  # fontTools cuts the page's fonts down; lame re-encodes its music.
-  packages+=(emscripten python3 python3-fonttools lame)
+  # fontTools cuts the page's fonts down; PIL turns its pictures into WebP;
+  # lame decodes its music and oggenc encodes it as Ogg Vorbis.
+  packages+=(emscripten python3 python3-fonttools python3-pil lame vorbis-tools)
 fi
 if [[ "${1:-}" == "web-tests" ]]; then
-  packages+=(chromium chromium-driver python3 python3-selenium python3-pil)
+  # Firefox has no packaged driver: the tests talk to its own agent over a WebSocket.
+  packages+=(chromium chromium-driver python3 python3-selenium python3-pil firefox-esr python3-websocket)
 fi
 
 missing=()

@@ -1,7 +1,10 @@
 """The browser page's download and loading time, in Debian's chromium (headless,
 software WebGL) from a local server: the bytes of each file the page fetches
-(and what gzip would make of them), and the time from navigation to the game's
-first drawn frame, over several fresh loads.
+(and what gzip would make of them), what a first and a second visit download
+(the service worker keeps the files), the time from navigation to the game's
+first drawn frame over several fresh loads, and on a phone (844 x 390 at device
+pixel ratio 3) with the CPU slowed 4x, the time from the data file's arrival to
+that first frame.
 
   tools/run-web-bench.sh        (builds the page, then runs this)
   /usr/bin/python3 bench/web/page_load_bench.py SITE-DIR [LOADS]"""
@@ -25,7 +28,8 @@ def main():
 
     total = total_gzip = 0
     print("| file | bytes | gzip -6 |\n|---|---|---|")
-    for name in sorted(os.listdir(site_dir)):
+    names = sorted(os.path.relpath(os.path.join(d, f), site_dir) for d, _, fs in os.walk(site_dir) for f in fs)
+    for name in names:
         with open(os.path.join(site_dir, name), "rb") as f:
             body = f.read()
         packed = len(gzip.compress(body, 6))
@@ -35,7 +39,7 @@ def main():
     print(f"| all | {mb(total)} | {mb(total_gzip)} |")
 
     site = Site(site_dir)
-    first_frames, served = [], 0
+    first_frames, after_data, served, second = [], [], 0, 0
     try:
         for _ in range(loads):
             with GamePage() as page:
@@ -43,13 +47,35 @@ def main():
                 page.open_game(site)
                 page.wait_for("() => Module.firstFrameMs !== undefined", timeout=60)
                 first_frames.append(page.evaluate("() => Module.firstFrameMs"))
+                page.wait_for(WORKER_FILLED, timeout=60)
                 served = site.served()
+                page.driver.refresh()
+                page.wait_for_game()
+                second = site.served()
+        for _ in range(loads):
+            with GamePage() as page:
+                page.emulate_phone(844, 390)
+                page.cdp("Emulation.setCPUThrottlingRate", rate=4)
+                page.open_game(site)
+                page.wait_for("() => Module.firstFrameMs !== undefined", timeout=120)
+                after_data.append(page.evaluate(FIRST_FRAME_AFTER_DATA))
     finally:
         site.close()
-    first_frames.sort()
-    print(f"\nfetched by one load: {mb(served)}")
-    print(f"first frame after navigation over {loads} loads: median {round(first_frames[len(first_frames) // 2])} ms "
-          f"({round(first_frames[0])} to {round(first_frames[-1])} ms)")
+    print(f"\nfetched by a first visit: {mb(served)}; by a second: {mb(second)}")
+    print(f"first frame after navigation over {loads} loads: {spread(first_frames)}")
+    print(f"phone, CPU slowed 4x: first frame after the data file arrived, over {loads} loads: {spread(after_data)}")
+
+
+WORKER_FILLED = """() => navigator.serviceWorker.controller !== null && caches.keys().then((names) =>
+  names.length === 1 && caches.open(names[0]).then((c) => c.keys()).then((k) => k.length >= 9))"""
+
+FIRST_FRAME_AFTER_DATA = """() => Module.firstFrameMs -
+  performance.getEntriesByType('resource').find((e) => e.name.endsWith('/index.data')).responseEnd"""
+
+
+def spread(values):
+    values = sorted(values)
+    return f"median {round(values[len(values) // 2])} ms ({round(values[0])} to {round(values[-1])} ms)"
 
 
 if __name__ == "__main__":

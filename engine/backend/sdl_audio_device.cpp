@@ -45,7 +45,11 @@ SdlAudioDevice::~SdlAudioDevice() {
 bool SdlAudioDevice::playMusic(const std::string& file) {
     if (!m_open) return true;
     stopMusic();
-    m_music = Mix_LoadMUS(file.c_str());
+    // By its contents, not its name: the browser build keeps the game's ".mp3"
+    // names for music it ships as Ogg Vorbis, and Mix_LoadMUS would trust the name.
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (!source) return false;
+    m_music = Mix_LoadMUSType_RW(source, MUS_NONE, SDL_TRUE);
     if (!m_music) return false;
     Mix_VolumeMusic(int(std::lround(m_volume * MIX_MAX_VOLUME)));
     return Mix_PlayMusic(m_music, -1) == 0;

@@ -9,6 +9,7 @@
 #include <emscripten.h>
 #endif
 
+#include "backend/finger_touch.h"
 #include "backend/key_names.h"
 #include "backend/mouse_touch.h"
 #include "backend/sdl_audio_device.h"
@@ -99,6 +100,7 @@ void WindowedBackend::start(Engine& engine, std::function<bool()> beforeFrame) {
     m_engine = &engine;
     m_beforeFrame = std::move(beforeFrame);
     m_mouse = std::make_unique<MouseTouch>(engine.input);
+    m_fingers = std::make_unique<FingerTouch>(engine.input);
     m_firstFrame = true;
     m_needsPicture = m_repaintAll = true;
     attachLog(engine.log);
@@ -132,6 +134,7 @@ int WindowedBackend::run(Engine& engine, std::function<bool()> beforeFrame) {
         else SDL_Delay(Uint32(std::ceil(idle)));
     }
     m_mouse.reset();
+    m_fingers.reset();
     m_engine = nullptr;
     return engine.system.exitStatus();
 }
@@ -184,9 +187,22 @@ void WindowedBackend::present() {
     ++m_times.presents;
 }
 
-// The mouse and the keys; true when the event was input. Each window event is
-// one piece of input, as each driver command is.
+// The mouse, the fingers and the keys; true when the event was input. Each
+// window event is one piece of input, as each driver command is. The mouse
+// events SDL makes from the first finger are dropped: the finger's own events
+// come too, and they keep fingers apart.
 bool WindowedBackend::handleInput(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: handleFinger(e.tfinger); return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID) return true;
+            break;
+        default: break;
+    }
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) pointer(&MouseTouch::press, e.button.x, e.button.y);
@@ -200,6 +216,7 @@ bool WindowedBackend::handleInput(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
             m_mouse->cancel();
+            m_fingers->cancelAll();
             return true;
         default: break;
     }
@@ -238,6 +255,24 @@ void WindowedBackend::pointer(void (MouseTouch::*what)(float, float), int x, int
     float cx = float(x), cy = float(y);
     m_presenter->toContent(cx, cy);
     (m_mouse.get()->*what)(cx, cy);
+}
+
+// A renderer with a logical size gives fingers in parts of the letterboxed
+// content (SDL's own mapping); otherwise they come in parts of the window.
+void WindowedBackend::handleFinger(const SDL_TouchFingerEvent& f) {
+    int w = 0, h = 0, logicalW = 0, logicalH = 0;
+    SDL_GetWindowSize(m_window, &w, &h);
+    if (SDL_Renderer* r = SDL_GetRenderer(m_window)) SDL_RenderGetLogicalSize(r, &logicalW, &logicalH);
+    float x = f.x * float(w), y = f.y * float(h);
+    if (logicalW > 0 && logicalH > 0) {
+        x = f.x * float(logicalW);
+        y = f.y * float(logicalH);
+    } else {
+        m_presenter->toContent(x, y);
+    }
+    if (f.type == SDL_FINGERDOWN) m_fingers->down(f.fingerId, x, y, fingerReach(float(w), float(h)));
+    else if (f.type == SDL_FINGERMOTION) m_fingers->motion(f.fingerId, x, y);
+    else m_fingers->up(f.fingerId, x, y);
 }
 
 void WindowedBackend::handleKey(const SDL_Event& e) {

@@ -1,8 +1,8 @@
 #pragma once
 // The backend of a real window: a resizable window titled "Quillmarsh" that
 // shows the 1724 x 1024 content area letterboxed, drawn at the window's own
-// resolution (FramePresenter), SDL_mixer audio, the mouse
-// as touch and tap, keys by the game's names, F11 for fullscreen. A new picture
+// resolution (FramePresenter), SDL_mixer audio, the mouse and each finger as
+// touch and tap, keys by the game's names, F11 for fullscreen. A new picture
 // is presented only when the display tree changed or the window needs one, and
 // then only the changed part is painted again (FramePresenter).
 //
@@ -30,11 +30,13 @@
 
 struct SDL_Window;
 union SDL_Event;
+struct SDL_TouchFingerEvent;
 
 namespace engine {
 
 class Engine;
 class MouseTouch;
+class FingerTouch;
 class FramePresenter;
 class SdlAudioDevice;
 
@@ -79,6 +81,7 @@ private:
     bool handleInput(const SDL_Event& e);
     void handleWindow(const SDL_Event& e);
     void handleKey(const SDL_Event& e);
+    void handleFinger(const SDL_TouchFingerEvent& f);
     // A mouse event at window position (x, y), in content units.
     void pointer(void (MouseTouch::*what)(float, float), int x, int y);
     void toggleFullscreen();
@@ -96,6 +99,7 @@ private:
     Engine* m_engine = nullptr;
     std::function<bool()> m_beforeFrame;
     std::unique_ptr<MouseTouch> m_mouse;
+    std::unique_ptr<FingerTouch> m_fingers;
     unsigned long long m_lastTicks = 0;  // SDL performance counter at the last frame
     FixedSteps m_steps;                  // real time not yet run as steps
     IdlePacing m_pacing;                 // in ms of the performance counter

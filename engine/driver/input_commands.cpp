@@ -16,11 +16,21 @@ namespace {
 // The id of the touches that tap, tapimg and tapat make.
 constexpr int tapTouchId = 1;
 
-void deliverTap(Engine& engine, float x, float y) {
-    engine.input.touch(TouchEvent{TouchPhase::began, x, y, x, y, tapTouchId});
-    engine.input.touch(TouchEvent{TouchPhase::ended, x, y, x, y, tapTouchId});
-    engine.input.tap(x, y);
+// `reach` 0 taps as a mouse does; more, as a finger of that reach.
+void deliverTap(Engine& engine, float x, float y, float reach = 0) {
+    engine.input.touch(TouchEvent{TouchPhase::began, x, y, x, y, tapTouchId, reach});
+    engine.input.touch(TouchEvent{TouchPhase::ended, x, y, x, y, tapTouchId, reach});
+    engine.input.tap(x, y, reach);
     engine.endInput();
+}
+
+// Takes a trailing "reach R" off the words: a finger's reach in content units.
+float takeReach(Driver::Args& words, const std::string& usage) {
+    if (words.size() < 2 || words[words.size() - 2] != "reach") return 0;
+    const float reach = float(parseNumber(words.back(), usage));
+    if (!(reach >= 0)) throw DriverError{"reach: R is a size in content units, 0 or more"};
+    words.resize(words.size() - 2);
+    return reach;
 }
 
 nlohmann::json tapTarget(Engine& engine, const std::string& what,
@@ -86,13 +96,25 @@ void addTapCommands(Driver& driver, Engine& engine) {
         });
     });
     driver.addCommand("tapat", [&engine](const Driver::Args& args, const std::string&) {
-        const std::string usage = "tapat X Y";
-        expectArgCount(args, 2, 2, usage);
-        float x = float(parseNumber(args[0], usage)), y = float(parseNumber(args[1], usage));
-        const DisplayObject* hit = engine.input.blocked() ? nullptr : engine.input.hitTest(x, y);
+        const std::string usage = "tapat X Y [reach R]";
+        Driver::Args words = args;
+        const float reach = takeReach(words, usage);
+        expectArgCount(words, 2, 2, usage);
+        float x = float(parseNumber(words[0], usage)), y = float(parseNumber(words[1], usage));
+        const DisplayObject* hit = engine.input.blocked() ? nullptr : engine.input.hitTest(x, y, reach);
         nlohmann::json answer{{"hit", hit ? describeObject(*hit, engine.input) : nlohmann::json()}};
-        deliverTap(engine, x, y);
+        deliverTap(engine, x, y, reach);
         return answer;
+    });
+    // What a tap there would take, without tapping: how a test measures hit areas.
+    driver.addCommand("hitat", [&engine](const Driver::Args& args, const std::string&) {
+        const std::string usage = "hitat X Y [reach R]";
+        Driver::Args words = args;
+        const float reach = takeReach(words, usage);
+        expectArgCount(words, 2, 2, usage);
+        const DisplayObject* hit =
+            engine.input.hitTest(float(parseNumber(words[0], usage)), float(parseNumber(words[1], usage)), reach);
+        return nlohmann::json{{"hit", hit ? describeObject(*hit, engine.input) : nlohmann::json()}};
     });
 }
 
@@ -103,19 +125,21 @@ void addInputCommands(Driver& driver, Engine& engine) {
     // With `tap` after it, an ended touch also taps where it ended, in the same
     // piece of input: the release of a mouse click, as a recording writes it.
     driver.addCommand("touch", [&engine](const Driver::Args& args, const std::string&) {
-        const std::string usage = "touch PHASE X Y [ID] [tap]";
+        const std::string usage = "touch PHASE X Y [ID] [reach R] [tap]";
         Driver::Args words = args;
         const bool alsoTap = !words.empty() && words.back() == "tap";
         if (alsoTap) words.pop_back();
+        const float reach = takeReach(words, usage);
         expectArgCount(words, 3, 4, usage);
         TouchEvent e;
         e.phase = parsePhase(words[0]);
         e.x = e.xStart = float(parseNumber(words[1], usage));
         e.y = e.yStart = float(parseNumber(words[2], usage));
         e.id = words.size() == 4 ? parseInt(words[3], usage) : 1;
+        e.reach = reach;
         if (alsoTap && e.phase != TouchPhase::ended) throw DriverError{"touch: only an ended touch taps"};
         engine.input.touch(e);
-        if (alsoTap) engine.input.tap(e.x, e.y);
+        if (alsoTap) engine.input.tap(e.x, e.y, reach);
         engine.endInput();
         return nlohmann::json::object();
     });

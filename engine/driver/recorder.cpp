@@ -22,7 +22,10 @@ std::string number(float v) {
 
 std::string point(float x, float y) { return number(x) + " " + number(y); }
 
-bool samePoint(const TouchEvent& a, const TouchEvent& b) { return a.x == b.x && a.y == b.y; }
+bool samePoint(const TouchEvent& a, const TouchEvent& b) { return a.x == b.x && a.y == b.y && a.reach == b.reach; }
+
+// A finger's reach, as the driver's touch and tapat read it back.
+std::string reachWords(const TouchEvent& e) { return e.reach > 0 ? " reach " + number(e.reach) : ""; }
 
 }  // namespace
 
@@ -51,10 +54,11 @@ void Recorder::finish() {
 
 void Recorder::touched(const TouchEvent& e) { add({Event::Kind::touch, e, {}}); }
 
-void Recorder::tapped(float x, float y) {
+void Recorder::tapped(float x, float y, float reach) {
     TouchEvent at;
     at.x = x;
     at.y = y;
+    at.reach = reach;
     add({Event::Kind::tap, at, {}});
 }
 
@@ -90,7 +94,7 @@ void Recorder::writeGroup() {
     if (n == 3 && is(0, Kind::touch, TouchPhase::began) && is(1, Kind::touch, TouchPhase::ended) && is(2, Kind::tap) &&
         m_group[0].touch.id == 1 && m_group[1].touch.id == 1 && samePoint(m_group[0].touch, m_group[1].touch) &&
         samePoint(m_group[1].touch, m_group[2].touch)) {
-        write("tapat " + point(m_group[0].touch.x, m_group[0].touch.y));
+        write("tapat " + point(m_group[0].touch.x, m_group[0].touch.y) + reachWords(m_group[0].touch));
         m_group.clear();
         return;
     }
@@ -99,7 +103,7 @@ void Recorder::writeGroup() {
         switch (e.kind) {
             case Kind::touch: {
                 std::string line = std::string("touch ") + toString(e.touch.phase) + " " + point(e.touch.x, e.touch.y) +
-                                   " " + std::to_string(e.touch.id);
+                                   " " + std::to_string(e.touch.id) + reachWords(e.touch);
                 if (is(i + 1, Kind::tap) && e.touch.phase == TouchPhase::ended &&
                     samePoint(e.touch, m_group[i + 1].touch)) {
                     line += " tap";

@@ -46,7 +46,7 @@ public:
     bool failed() const { return m_failed; }
 
     void touched(const TouchEvent& e) override;
-    void tapped(float x, float y) override;
+    void tapped(float x, float y, float reach) override;
     void keyed(const KeyEvent& e) override;
     void moused(float x, float y) override;
     void inputEnded() override;

@@ -2,45 +2,38 @@
 
 #include <algorithm>
 
+#include "input/touch_reach.h"
+
 namespace engine {
 
 namespace {
-// Depth-first, last child first: the first hit found is the topmost one.
-DisplayObject* findHit(const Group& g, float x, float y, bool wantTouch, bool wantTap) {
-    if (!g.visible() || g.alpha() <= 0) return nullptr;
-    const auto& kids = g.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        DisplayObject* o = it->get();
-        if (!o->visible() || o->alpha() <= 0) continue;
-        if (o->type() == ObjectType::group) {
-            if (auto* hit = findHit(static_cast<const Group&>(*o), x, y, wantTouch, wantTap)) return hit;
-        }
-        bool answers = (wantTouch && o->answersTouches()) || (wantTap && o->answersTaps());
-        if (answers && o->contentBounds().contains(x, y)) return o;
-    }
-    return nullptr;
-}
-
-// Every candidate under the point, topmost first, for events that fall through.
-void collectHits(const Group& g, float x, float y, bool wantTouch, std::vector<DisplayObject*>& out) {
-    if (!g.visible() || g.alpha() <= 0) return;
-    const auto& kids = g.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        DisplayObject* o = it->get();
-        if (!o->visible() || o->alpha() <= 0) continue;
-        if (o->type() == ObjectType::group) collectHits(static_cast<const Group&>(*o), x, y, wantTouch, out);
-        bool answers = wantTouch ? o->answersTouches() : o->answersTaps();
-        if (answers && o->contentBounds().contains(x, y)) out.push_back(o);
-    }
-}
-
 template <class E>
 void prune(std::vector<E>& v) {
     std::erase_if(v, [](const E& e) { return *e.cancelled || e.owner.expired(); });
 }
 }  // namespace
 
-DisplayObject* Input::hitTest(float x, float y) const { return findHit(m_root, x, y, true, true); }
+// What an event at (x, y) goes to, first to last: for a finger the control its
+// reach takes, if it answers this kind of event, then what lies under the point.
+std::vector<Handle<DisplayObject>> Input::targets(float x, float y, float reach, bool touch) const {
+    std::vector<DisplayObject*> hits = exactHits(hitCandidates(m_root, touch, !touch), x, y);
+    if (reach > 0) {
+        DisplayObject* reached = reachedControl(hitCandidates(m_root, true, true), x, y, reach);
+        if (reached && (touch ? reached->answersTouches() : reached->answersTaps()))
+            hits.insert(hits.begin(), reached);
+    }
+    std::vector<Handle<DisplayObject>> handles;
+    for (auto* h : hits) handles.push_back(h->handle());
+    return handles;
+}
+
+DisplayObject* Input::hitTest(float x, float y, float reach) const {
+    const std::vector<DisplayObject*> candidates = hitCandidates(m_root, true, true);
+    if (reach > 0)
+        if (DisplayObject* reached = reachedControl(candidates, x, y, reach)) return reached;
+    const std::vector<DisplayObject*> hits = exactHits(candidates, x, y);
+    return hits.empty() ? nullptr : hits.front();
+}
 
 Registration Input::onKey(KeyHandler h, LifetimeToken owner) {
     auto c = std::make_shared<bool>(false);
@@ -73,11 +66,7 @@ void Input::touch(const TouchEvent& raw) {
         // The object that took the touch keeps it, even when the finger leaves it.
         if (DisplayObject* o = focus->second.get()) o->dispatchTouch(e);
     } else {
-        std::vector<DisplayObject*> hits;
-        collectHits(m_root, e.x, e.y, true, hits);
-        std::vector<Handle<DisplayObject>> handles;
-        for (auto* h : hits) handles.push_back(h->handle());
-        for (auto& h : handles) {
+        for (auto& h : targets(e.x, e.y, e.reach, true)) {
             DisplayObject* o = h.get();
             if (!o) continue;
             if (o->dispatchTouch(e)) {
@@ -92,15 +81,11 @@ void Input::touch(const TouchEvent& raw) {
     }
 }
 
-void Input::tap(float x, float y) {
-    if (m_observer) m_observer->tapped(x, y);
+void Input::tap(float x, float y, float reach) {
+    if (m_observer) m_observer->tapped(x, y, reach);
     if (m_blocked) return;
-    std::vector<DisplayObject*> hits;
-    collectHits(m_root, x, y, false, hits);
-    std::vector<Handle<DisplayObject>> handles;
-    for (auto* h : hits) handles.push_back(h->handle());
     TapEvent e{x, y, 1};
-    for (auto& h : handles)
+    for (auto& h : targets(x, y, reach, false))
         if (DisplayObject* o = h.get(); o && o->dispatchTap(e)) return;
 }
 

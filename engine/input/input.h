@@ -1,7 +1,8 @@
 #pragma once
 // Routes input to the game. Touches and taps are hit-tested against the display
-// tree, topmost first, on the unrotated bounds of visible objects; a handler that
-// returns true consumes the event. A touch that began on an object keeps going to
+// tree, topmost first, on the unrotated bounds of visible objects; a finger's
+// touch or tap may also take a control it just misses (its reach, touch_reach.h).
+// A handler that returns true consumes the event. A touch that began on an object keeps going to
 // it (per touch id) until it ends or is cancelled. Keys and mouse moves go to
 // global listeners, newest first. While `blocked` (a fade runs) nothing is delivered.
 #include <functional>
@@ -27,7 +28,7 @@ class InputObserver {
 public:
     virtual ~InputObserver() = default;
     virtual void touched(const TouchEvent& e) = 0;
-    virtual void tapped(float x, float y) = 0;
+    virtual void tapped(float x, float y, float reach) = 0;
     virtual void keyed(const KeyEvent& e) = 0;
     virtual void moused(float x, float y) = 0;
     virtual void inputEnded() = 0;
@@ -41,7 +42,8 @@ public:
     Registration onMouse(MouseHandler h, LifetimeToken owner);
 
     void touch(const TouchEvent& e);
-    void tap(float x, float y);
+    // `reach`: as TouchEvent::reach.
+    void tap(float x, float y, float reach = 0);
     void key(const KeyEvent& e);
     void mouse(float x, float y);
 
@@ -55,10 +57,13 @@ public:
     void setBlocked(bool b) { m_blocked = b; }
     bool blocked() const { return m_blocked; }
 
-    // The topmost visible object under (x, y) that answers taps or touches.
-    DisplayObject* hitTest(float x, float y) const;
+    // The topmost visible object under (x, y) that answers taps or touches, or
+    // for a finger with `reach` the control it takes there.
+    DisplayObject* hitTest(float x, float y, float reach = 0) const;
 
 private:
+    std::vector<Handle<DisplayObject>> targets(float x, float y, float reach, bool touch) const;
+
     template <class H>
     struct Entry {
         H handler;

@@ -12,6 +12,10 @@ struct TouchEvent {
     float x = 0, y = 0;          // where the touch is now
     float xStart = 0, yStart = 0;  // where it began
     int id = 1;
+    // The least width and height, in content units, of a control's hit area for
+    // this touch: a finger's 7 mm at the current picture size; 0 for a mouse,
+    // which hits exactly.
+    float reach = 0;
 };
 
 struct TapEvent {

@@ -26,6 +26,7 @@ struct BrowserGame {
     std::ostringstream answers;
     std::unique_ptr<engine::Driver> driver;
     std::string lastAnswer;
+    bool driven = false;
 };
 
 BrowserGame* page = nullptr;
@@ -45,12 +46,20 @@ int runBrowserGame(const Options& options, const engine::Paths& paths, const Gam
     page->app = std::make_unique<GameApp>(*page->backend, paths, settings);
     page->driver = std::make_unique<engine::Driver>(page->app->engine(), page->noScript, page->answers);
     page->app->addDriverCommands(*page->driver);
-    page->backend->holdGameTime(drivenPage());
+    page->driven = drivenPage();
+    page->backend->holdGameTime(page->driven);
     page->app->start(startSeed(options));
     return page->backend->run(page->app->engine());
 }
 
 }  // namespace quill
+
+// The page hidden, or showing its portrait screen (1), or back (0): the game's
+// clock stands still meanwhile. A driven page's clock stays with the driver.
+extern "C" EMSCRIPTEN_KEEPALIVE void quillmarsh_page_held(int held) {
+    using quill::page;
+    if (page) page->backend->holdGameTime(page->driven || held != 0);
+}
 
 // One driver command line in, its JSON answer out (empty for a comment or a
 // blank line). The answer stays valid until the next call.

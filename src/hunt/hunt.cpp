@@ -1,5 +1,7 @@
 #include "hunt/hunt.h"
 
+#include "input/touch_reach.h"
+
 namespace quill {
 
 namespace {
@@ -38,9 +40,9 @@ void Hunt::returnToMainGameScreen() {
     engine.scenes.gotoScene("mainGameScreen");
 }
 
-bool isWithinBounds(float x, float y, const engine::DisplayObject* control) {
+bool isWithinBounds(float x, float y, const engine::DisplayObject* control, float reach) {
     if (!control) return true;
-    return control->contentBounds().contains(x, y);
+    return engine::reachBounds(*control, reach).contains(x, y);
 }
 
 }  // namespace quill

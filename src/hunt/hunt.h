@@ -155,6 +155,7 @@ private:
 };
 
 // Whether an event's point lies within a control's bounds, edges included.
-bool isWithinBounds(float x, float y, const engine::DisplayObject* control);
+// `reach`: a finger's (engine/input/touch_reach.h); 0 for a mouse, exactly the bounds.
+bool isWithinBounds(float x, float y, const engine::DisplayObject* control, float reach = 0);
 
 }  // namespace quill

@@ -40,7 +40,7 @@ bool Hunt::arrowTouch(const engine::TouchEvent& e, engine::Image* arrow, void (H
         currentButton = arrow;
         moveRepeatTouch = e.id;
         moveRepeatTimer = engine.timers.every(durations.repeat, [this, request] { (this->*request)(); }, token());
-    } else if (e.id == moveRepeatTouch && (endsTouch(e) || !isWithinBounds(e.x, e.y, arrow))) {
+    } else if (e.id == moveRepeatTouch && (endsTouch(e) || !isWithinBounds(e.x, e.y, arrow, e.reach))) {
         moveRepeatTimer.cancel();  // once off the arrow it does not start again on return
     }
     return true;
@@ -53,7 +53,7 @@ bool Hunt::fireTouch(const engine::TouchEvent& e) {
         currentButton = fireButton;
         fireRepeatTouch = e.id;
         fireRepeatTimer = engine.timers.every(durations.repeat, [this] { fireball(); }, token());
-    } else if (e.id == fireRepeatTouch && (endsTouch(e) || !isWithinBounds(e.x, e.y, fireButton))) {
+    } else if (e.id == fireRepeatTouch && (endsTouch(e) || !isWithinBounds(e.x, e.y, fireButton, e.reach))) {
         fireRepeatTimer.cancel();
     }
     return true;

@@ -58,6 +58,18 @@ TEST_F(DriverTest, TapatAndTouchAreHitTestedLikeRealInput) {
     EXPECT_TRUE(engine.store.get("imageTouched").isTrue());
 }
 
+TEST_F(DriverTest, AFingersReachTakesWhatAMouseMisses) {
+    const engine::Bounds b = fixture().press->contentBounds();
+    const std::string above = std::to_string((b.left + b.right) / 2) + " " + std::to_string(b.top - 5);
+    EXPECT_TRUE(runOne("hitat " + above)["hit"].is_null());
+    EXPECT_EQ(runOne("hitat " + above + " reach 100")["hit"]["text"], "Press");
+    EXPECT_TRUE(engine.store.get("pressed").isAbsent()) << "hitat only looks";
+    EXPECT_EQ(runOne("tapat " + above + " reach 100")["hit"]["text"], "Press");
+    run("touch began " + above + " 2 reach 100\ntouch ended " + above + " 2 reach 100 tap\n");
+    EXPECT_EQ(engine.store.get("pressed").number(), 2);
+    EXPECT_EQ(runOne("tapat 1 2 reach -3")["ok"], false);
+}
+
 TEST_F(DriverTest, TapsFailWhileAFadeBlocksInput) {
     engine.scenes.gotoScene("other", 1000);
     engine.scenes.update();

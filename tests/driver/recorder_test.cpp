@@ -33,6 +33,10 @@ TEST_F(RecorderTest, EachPieceOfDriverInputIsOneCommand) {
         {"tapat 10.25 3.3333\n", {"tapat 10.25 3.3333"}},
         {"touch began 1.5 2 3\n", {"touch began 1.5 2 3"}},
         {"touch ended 400 300 1 tap\n", {"touch ended 400 300 1 tap"}},
+        // A finger's reach goes with its touches and taps.
+        {"tapat 10 3 reach 115.5\n", {"tapat 10 3 reach 115.5"}},
+        {"touch began 1.5 2 3 reach 50\n", {"touch began 1.5 2 3 reach 50"}},
+        {"touch ended 400 300 1 reach 50 tap\n", {"touch ended 400 300 1 reach 50 tap"}},
         {"mouse 5 6\n", {"mouse 5 6"}},
         {"key enter\n", {"key enter down", "frames 1", "key enter up"}},
         {"type ab\n", {"key a down", "frames 1", "key a up", "frames 1", "key b down", "frames 1", "key b up"}},

@@ -228,6 +228,22 @@ INSTANTIATE_TEST_SUITE_P(
                       engine::TouchPhase::moved, 640}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A fingertip that took the arrow just beside it (its reach) holds it while it
+// stays within that reach, and lets go once it slides beyond.
+TEST_F(HuntMovement, AFingerHoldingAnArrowFromJustBesideItKeepsTheRepeat) {
+    enterHunt();
+    const float reach = 115.5f;  // a phone held sideways
+    const engine::Bounds b = hunt().rightArrow->contentBounds();
+    const float y = b.bottom + 5, x = (b.left + b.right) / 2;
+    eng().input.touch({engine::TouchPhase::began, x, y, x, y, 2, reach});
+    ASSERT_TRUE(hunt().moveRepeatTimer.active()) << "the finger took the arrow";
+    eng().input.touch({engine::TouchPhase::moved, x + 1, y + 1, x, y, 2, reach});
+    waitMs(700);
+    EXPECT_TRUE(hunt().moveRepeatTimer.active());
+    eng().input.touch({engine::TouchPhase::moved, x, b.bottom + reach, x, y, 2, reach});
+    EXPECT_FALSE(hunt().moveRepeatTimer.active());
+}
+
 TEST_F(HuntMovement, AMouseMoveOverTheHeldArrowKeepsItsRepeat) {
     enterHunt();
     touchCentre(engine::TouchPhase::began, *hunt().rightArrow);

@@ -72,14 +72,14 @@ def tearDownModule():
 class BrowserBuild(unittest.TestCase):
     maxDiff = None
 
-    def test_1_page_loads_draws_the_title_without_a_gesture_and_starts_the_music_on_the_first_tap(self):
+    def test_1_page_loads_within_7_mb_draws_the_title_without_a_gesture_and_starts_the_music_on_the_first_tap(self):
         with GamePage(init_script=SUSPENDED_AUDIO) as page:
             site.served()
             page.open_game(site)
             page.wait_for("() => Module.firstFrameMs !== undefined", timeout=60)
             downloaded = site.served()
             print(f"# download: {downloaded / 1e6:.2f} MB (html, js, wasm and data)")
-            self.assertLess(downloaded, 15e6, f"the page fetched {downloaded} bytes")
+            self.assertLessEqual(downloaded, 7e6, f"the page fetched {downloaded} bytes")
             self.assertEqual(page.drive("scene")["scene"], "title")
             loading = page.evaluate("""() => ({
               progress: document.querySelector('#loading progress').value,
@@ -182,6 +182,9 @@ class BrowserBuild(unittest.TestCase):
                 self.assertTrue(page.drive(line)["ok"])
             ok = next((o for o in page.drive("objects")["objects"] if o.get("text") == "OK"), None)
             self.assertIsNotNone(ok, "the OK button is on screen")
+            # With the offline worker in charge of the site, which the maker's
+            # page here shares.
+            page.wait_for("() => navigator.serviceWorker.controller !== null", timeout=60)
             page.settle()
             game = page.driver.current_window_handle
             before = set(page.driver.window_handles)
@@ -194,6 +197,7 @@ class BrowserBuild(unittest.TestCase):
             # A tab opened by a page starts on an empty document, then loads its address.
             page.wait_for("() => document.readyState === 'complete' && location.href !== 'about:blank'", timeout=60)
             self.assertEqual(page.driver.current_url, maker)
+            self.assertEqual(page.driver.title, "The maker", "the maker's own page, not the game's")
             page.driver.switch_to.window(game)
             self.assertTrue(page.drive("frames 1")["ok"], "the game page still runs")
             self.assertEqual(page.errors(), [])
@@ -304,7 +308,7 @@ def with_checkpoints(record):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit("usage: /usr/bin/python3 tests/web/browser_test.py SITE-DIR DESKTOP-BINARY")
+    if len(sys.argv) < 3:
+        sys.exit("usage: /usr/bin/python3 tests/web/browser_test.py SITE-DIR DESKTOP-BINARY [-k NAME]")
     SITE_DIR, DESKTOP_BINARY = sys.argv[1], sys.argv[2]
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

@@ -3,6 +3,7 @@ built page, Debian's chromium (never a downloaded browser) driven by Debian's
 chromedriver through Selenium, the page's driver, the scenario format of
 tests/scenarios, and a pixel comparison."""
 import base64
+import hashlib
 import http.server
 import io
 import json
@@ -28,40 +29,66 @@ CONTENT_TYPES = {
     ".js": "text/javascript",
     ".wasm": "application/wasm",
     ".data": "application/octet-stream",
+    ".webmanifest": "application/manifest+json",
+    ".png": "image/png",
 }
 
 
 class Site:
     """Serves `site_dir` on a free local port, plus /maker-page.html standing in
-    for the maker's web page. `served()` answers the bytes sent since the last
-    call."""
+    for the maker's web page, as a static host does: each file with an ETag of
+    its contents and `no-cache` (a browser may keep it but asks each time), and
+    304 without a body when the browser's copy is current. `served()` answers
+    the body bytes sent since the last call, `requests()` the requests as
+    (path, status, body bytes). `stop()` takes the server down and `start()`
+    brings it back on the same port, so the page keeps its origin (its service
+    worker and its IndexedDB)."""
 
     def __init__(self, site_dir):
-        root = os.path.realpath(site_dir)
-        site = self
+        self._root = os.path.realpath(site_dir)
         self._bytes = 0
+        self._requests = []
         self._lock = threading.Lock()
+        self._port = 0
+        self._server = None
+        self.start()
+        self.url = f"http://127.0.0.1:{self._port}/"
+
+    def _handler(self):
+        root, site = self._root, self
 
         class Handler(http.server.BaseHTTPRequestHandler):
+            # Browsers keep HTTP/1.0 answers out of their cache; one request a
+            # connection, so that stop() leaves nothing open that still answers.
+            protocol_version = "HTTP/1.1"
+
             def do_GET(self):
+                self.close_connection = True
                 name = self.path.split("?", 1)[0].split("#", 1)[0]
                 if name == "/maker-page.html":
-                    self._answer(b"<!doctype html><title>The maker</title>", CONTENT_TYPES[".html"])
+                    self._answer(name, b"<!doctype html><title>The maker</title>", CONTENT_TYPES[".html"])
                     return
                 file = os.path.realpath(os.path.join(root, (name.lstrip("/") or "index.html")))
                 if not file.startswith(root + os.sep) or not os.path.isfile(file):
+                    site._note(name, 404, 0)
                     self.send_error(404)
                     return
                 with open(file, "rb") as f:
                     body = f.read()
-                with site._lock:
-                    site._bytes += len(body)
-                self._answer(body, CONTENT_TYPES.get(os.path.splitext(file)[1], "application/octet-stream"))
+                self._answer(name, body, CONTENT_TYPES.get(os.path.splitext(file)[1], "application/octet-stream"))
 
-            def _answer(self, body, content_type):
-                self.send_response(200)
+            def _answer(self, name, body, content_type):
+                tag = '"' + hashlib.sha256(body).hexdigest()[:32] + '"'
+                current = self.headers.get("if-none-match") == tag
+                site._note(name, 304 if current else 200, 0 if current else len(body))
+                self.send_response(304 if current else 200)
+                self.send_header("etag", tag)
+                self.send_header("cache-control", "no-cache")
+                self.send_header("connection", "close")
+                if current:
+                    self.end_headers()
+                    return
                 self.send_header("content-type", content_type)
-                self.send_header("cache-control", "no-store")
                 self.send_header("content-length", str(len(body)))
                 self.end_headers()
                 self.wfile.write(body)
@@ -69,19 +96,37 @@ class Site:
             def log_message(self, *args):
                 pass
 
-        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        return Handler
+
+    def _note(self, name, status, size):
+        with self._lock:
+            self._bytes += size
+            self._requests.append((name, status, size))
+
+    def start(self):
+        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", self._port), self._handler())
+        self._port = self._server.server_address[1]
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
-        self.url = f"http://127.0.0.1:{self._server.server_address[1]}/"
+
+    def stop(self):
+        if self._server:
+            self._server.shutdown()
+            self._server.server_close()
+            self._server = None
 
     def served(self):
         with self._lock:
             b, self._bytes = self._bytes, 0
         return b
 
+    def requests(self):
+        with self._lock:
+            r, self._requests = self._requests, []
+        return r
+
     def close(self):
-        self._server.shutdown()
-        self._server.server_close()
+        self.stop()
 
 
 class GamePage:
@@ -121,6 +166,33 @@ class GamePage:
     def set_viewport(self, width, height):
         self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
                  mobile=False)
+
+    def emulate_phone(self, width, height):
+        """A phone of that many CSS pixels at device pixel ratio 3, held as its
+        shape says, whose screen takes touches (up to five fingers)."""
+        landscape = width > height
+        self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=3,
+                 mobile=True, screenWidth=width, screenHeight=height,
+                 screenOrientation={"type": "landscapePrimary" if landscape else "portraitPrimary",
+                                    "angle": 90 if landscape else 0})
+        self.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+    def touch(self, kind, points):
+        """One touch event as a screen sends it: kind is touchStart, touchMove,
+        touchEnd or touchCancel; points are the fingers still down, as
+        {"x", "y", "id"} in CSS pixels."""
+        self.cdp("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
+    def finger_tap(self, x, y):
+        self.touch("touchStart", [{"x": x, "y": y, "id": 1}])
+        self.touch("touchEnd", [])
+
+    def to_page(self, x, y):
+        """Where content point (x, y) is drawn, in CSS pixels of the page: the
+        game letterboxes its 1724 x 1024 picture in the middle of the canvas."""
+        width, height = self.evaluate("() => [innerWidth, innerHeight]")
+        scale = min(width / VIEWPORT[0], height / VIEWPORT[1])
+        return ((width - VIEWPORT[0] * scale) / 2 + x * scale, (height - VIEWPORT[1] * scale) / 2 + y * scale)
 
     def errors(self):
         self.console_messages()

@@ -1,5 +1,5 @@
 # The browser build's libraries (CMake with emcmake, from tools/build-web.sh):
-# SDL2, SDL2_image, SDL2_ttf, SDL2_mixer and their codecs as static libraries in
+# SDL2, SDL2_image (PNG and WebP), SDL2_ttf, SDL2_mixer and their codecs as static libraries in
 # QUILLMARSH_WEB_PREFIX (built by tools/web/build-deps.sh), and nlohmann-json's
 # headers from Debian's package.
 set(QUILLMARSH_WEB_PREFIX "" CACHE PATH "The browser build's library prefix (tools/web/build-deps.sh)")
@@ -14,7 +14,7 @@ add_link_options(-fexceptions)
 # Linked by full path, in dependency order: a plain -lSDL2_mixer would make
 # Emscripten fetch its own port. The target keeps the desktop build's name, so
 # the rest of the build links it unchanged.
-set(web_libs SDL2_mixer SDL2_image SDL2_ttf freetype png16 z SDL2)
+set(web_libs SDL2_mixer SDL2_image SDL2_ttf freetype webp png16 z SDL2)
 list(TRANSFORM web_libs PREPEND "${QUILLMARSH_WEB_PREFIX}/lib/lib")
 list(TRANSFORM web_libs APPEND ".a")
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
