@@ -4,11 +4,15 @@
 // second and the longest frame while hunting, slow-printing, travelling and
 // waiting; the time of each scene entry, first and later; the time to the
 // first picture; the peak resident memory. Three runs; min and median.
-// Run: build/bench/window_bench [texture|surface]   (default: the game's own choice)
+// Run: build/bench/window_bench [texture|surface|auto] [WxH]
+// (default: the game's own choice, in a window of 1280 x 760, the size the game
+// opens on a screen of 1423 x 845; another size is a screen of that size with
+// the game's window made as large, and the bare loop's window too)
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,8 +23,12 @@
 
 namespace {
 
-constexpr int screenW = 1423, screenH = 845;  // the game then opens 1280 x 760 (0.9 of the fitting size)
-constexpr int windowW = 1280, windowH = 760;
+constexpr int defaultScreenW = 1423, defaultScreenH = 845;  // the game then opens 1280 x 760 (0.9 of the fitting size)
+
+struct WindowSize {
+    int w = 1280, h = 760;
+    bool resized = false;  // the game's window is resized to it, on a screen of its size
+};
 
 using Figures = std::map<std::string, double>;
 
@@ -28,10 +36,10 @@ struct Bare {
     double cpuPerSecond = 0, firstPresentMs = 0, peakMb = 0;
 };
 
-Bare measureBare(const char* self) {
+Bare measureBare(const char* self, const WindowSize& size) {
     Bare b;
     const double start = bench::nowSeconds();
-    bench::Child c({self, "--bare"}, {});
+    bench::Child c({self, "--bare", std::to_string(size.w), std::to_string(size.h)}, {});
     if (c.readLine() != "presented") return b;
     b.firstPresentMs = (bench::nowSeconds() - start) * 1000;
     usleep(1000000);
@@ -103,11 +111,17 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> scenes = {
     {"tavern", {"set language \"English\"", "goto tavern"}},
 };
 
-Figures runGame(const std::string& present) {
+Figures runGame(const std::string& present, const WindowSize& size) {
     Figures f;
     Game g(present);
     g.ask("frames 1");
     f["start-up ms"] = g.sinceStartMs();
+    if (size.resized) {
+        // No window manager: the window takes the size and place it is given.
+        const std::string resize = "xdotool search --sync --name '^Quillmarsh$' windowmove 0 0 windowsize " +
+                                   std::to_string(size.w) + " " + std::to_string(size.h);
+        if (std::system(resize.c_str()) != 0) std::fprintf(stderr, "cannot resize the window (xdotool)\n");
+    }
     for (const char* c : {"wait 5600", "tap English", "wait 600", "tap Normal", "tap Skip story", "wait 3000"})
         g.ask(c);
     // The journey's opening message, printed out and waiting for its Continue.
@@ -165,21 +179,24 @@ void report(const std::vector<Figures>& runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "--bare") return bench::runBareLoop(QUILLMARSH_RESOURCES_DIR, windowW, windowH, 5.5);
-    const std::string present = argc > 1 ? argv[1] : "";
-    bench::VirtualScreen screen(screenW, screenH);
+    if (argc > 3 && std::string(argv[1]) == "--bare")
+        return bench::runBareLoop(QUILLMARSH_RESOURCES_DIR, std::atoi(argv[2]), std::atoi(argv[3]), 5.5);
+    const std::string present = argc > 1 && std::string(argv[1]) != "auto" ? argv[1] : "";
+    WindowSize size;
+    if (argc > 2 && std::sscanf(argv[2], "%dx%d", &size.w, &size.h) == 2) size.resized = true;
+    bench::VirtualScreen screen(size.resized ? size.w : defaultScreenW, size.resized ? size.h : defaultScreenH);
     if (!screen.ok()) {
         std::fprintf(stderr, "cannot start Xvfb (tools/install-deps.sh installs xvfb)\n");
         return 1;
     }
     std::vector<Figures> runs;
     for (int run = 0; run < 3; ++run) {
-        const Bare bare = measureBare(argv[0]);
+        const Bare bare = measureBare(argv[0], size);
         if (!(bare.cpuPerSecond > 0) || !(bare.firstPresentMs > 0)) {
             std::fprintf(stderr, "the bare loop showed no picture: nothing to measure against\n");
             return 1;
         }
-        Figures f = runGame(present);
+        Figures f = runGame(present, size);
         f["bare cpu/s"] = bare.cpuPerSecond;
         f["bare start-up ms"] = bare.firstPresentMs;
         f["bare peak MB"] = bare.peakMb;

@@ -15,7 +15,7 @@ packages=(
   fonts-horai-umefont fonts-dejavu-core
   xvfb xauth xdotool
   dpkg-dev desktop-file-utils appstream lintian help2man
-  ccache python3
+  ccache python3 python3-pil
 )
 if [[ "${1:-}" == "assets" ]]; then
   packages+=(python3 python3-pil librsvg2-bin fluidsynth fluid-soundfont-gm lame sox fonts-dejavu-extra)

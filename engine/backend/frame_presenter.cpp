@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <filesystem>
 #include <string>
 
 #include "backend/surface_presenter.h"
 #include "backend/texture_presenter.h"
-#include "display/stage.h"
 
 namespace engine {
 
@@ -17,7 +20,18 @@ namespace {
 // The page's canvas is sized and letterboxed for the renderer; the browser
 // composes it anyway.
 bool drawsOnTheCpu(const SDL_RendererInfo&) { return false; }
+
+// Whether the canvas's WebGL context keeps its drawing buffer between frames
+// (tools/web/pre.js asks for it); WebGL's default clears it after each one.
+bool keepsBackBuffer() {
+    return EM_ASM_INT({
+               return typeof GLctx !== 'undefined' && GLctx && GLctx.getContextAttributes().preserveDrawingBuffer ? 1
+                                                                                                                  : 0;
+           }) != 0;
+}
 #else
+bool keepsBackBuffer() { return false; }
+
 // What actually draws for an OpenGL renderer ("llvmpipe" when the CPU does),
 // or "" for other renderers.
 std::string glRenderer(const SDL_RendererInfo& info) {
@@ -65,10 +79,8 @@ std::unique_ptr<FramePresenter> FramePresenter::create(SDL_Window* window, SdlGr
         if (r) {
             SDL_RendererInfo info{};
             SDL_GetRendererInfo(r, &info);
-            if (choice == "texture" || !drawsOnTheCpu(info)) {
-                SDL_RenderSetLogicalSize(r, int(contentWidth), int(contentHeight));
-                return std::make_unique<TexturePresenter>(r, graphics, log);
-            }
+            if (choice == "texture" || !drawsOnTheCpu(info))
+                return std::make_unique<TexturePresenter>(window, r, graphics, log, keepsBackBuffer());
             // The CPU paints either way: the window surface is cheaper (see
             // docs/engineering-notes.md), and it needs the window without a renderer.
             SDL_DestroyRenderer(r);

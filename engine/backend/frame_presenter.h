@@ -1,11 +1,11 @@
 #pragma once
 // How the window gets its picture. The composed picture (the content area,
-// 1724 x 1024) is kept between frames, so a frame repaints only what changed
-// in it (TreeRenderer::repaint) and then shows it:
+// drawn at the window's own resolution) is kept between frames, so a frame
+// repaints only what changed in it (TreeRenderer::repaint) and then shows it:
 //   - TexturePresenter keeps it in a render-target texture of the window's
 //     renderer and copies that to the window, letterboxed, before presenting;
 //   - SurfacePresenter keeps it in a plain surface drawn by SDL's software
-//     renderer, scales only the repainted rectangles into the window's surface
+//     renderer, copies only the repainted rectangles into the window's surface
 //     and pushes just those to the screen (SDL_UpdateWindowSurfaceRects).
 // create() picks one for the machine: see docs/engineering-notes.md for why.
 // Internal to engine/backend.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "backend/png_file.h"
 #include "backend/tree_renderer.h"
 #include "display/stage.h"
@@ -18,16 +20,24 @@ HeadlessBackend::~HeadlessBackend() {
     if (m_canvas) SDL_FreeSurface(m_canvas);
 }
 
+void HeadlessBackend::setPictureScale(float scale) {
+    m_renderer.reset();
+    if (m_canvas) SDL_FreeSurface(m_canvas);
+    m_canvas = nullptr;
+    m_scale = scale;
+}
+
 bool HeadlessBackend::ensureCanvas(std::string& error) {
     if (m_renderer) return true;
     if (!m_canvas)
-        m_canvas = SDL_CreateRGBSurfaceWithFormat(0, int(contentWidth), int(contentHeight), 32,
+        m_canvas = SDL_CreateRGBSurfaceWithFormat(0, int(std::lround(contentWidth * m_scale)),
+                                                  int(std::lround(contentHeight * m_scale)), 32,
                                                   SDL_PIXELFORMAT_ARGB8888);
     if (!m_canvas) {
         error = std::string("no offscreen surface: ") + SDL_GetError();
         return false;
     }
-    m_renderer = TreeRenderer::onCanvas(*m_canvas, m_graphics, m_log, error);
+    m_renderer = TreeRenderer::onCanvas(*m_canvas, m_graphics, m_log, error, m_scale);
     return m_renderer != nullptr;
 }
 

@@ -45,6 +45,11 @@ public:
     bool render(const Stage& stage, std::string& error, bool whole = false);
     // The offscreen picture (1724 x 1024 ARGB8888) once something was rendered.
     const SDL_Surface* canvas() const { return m_canvas; }
+    // From the next render on, the picture is drawn at `scale` pixels per
+    // content unit (the content's size times it, rounded), as a window of
+    // another size draws it; 1, the default, is the 1724 x 1024 picture of the
+    // screenshots. For the tests of drawing at other sizes.
+    void setPictureScale(float scale);
     unsigned long long takeTextRenders() override;
     void attachLog(Log& log) override { m_log.attach(log); }
 
@@ -59,6 +64,7 @@ private:
     SdlGraphics m_graphics;
     SilentAudioDevice m_audio;
     HeadlessSystem m_system;
+    float m_scale = 1;
     SDL_Surface* m_canvas = nullptr;            // made on the first screenshot
     std::unique_ptr<TreeRenderer> m_renderer;  // draws into m_canvas; kept so text textures stay valid
 };

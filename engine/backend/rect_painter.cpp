@@ -70,18 +70,30 @@ void fillArea(const PaintTarget& t, const SDL_FRect& f, SDL_Color c) {
     SDL_RenderFillRectF(t.renderer, &f);
 }
 
+// The area with each edge on the nearest pixel boundary (at least a pixel
+// across). On a picture at another scale than the content's, edges fall
+// between pixels; the software renderer would cut them off and a GPU round
+// them its own way, so the painter rounds them itself: the same pixels on
+// both, and no edge half a pixel short.
+SDL_FRect snapped(const SDL_FRect& f) {
+    const float left = std::round(f.x), top = std::round(f.y);
+    const float right = std::max(left + 1, std::round(f.x + f.w)), bottom = std::max(top + 1, std::round(f.y + f.h));
+    return {left, top, right - left, bottom - top};
+}
+
 void paintUpright(const PaintTarget& t, float left, float top, float w, float h, float sw, SDL_Color fill,
-                  SDL_Color stroke) {
-    if (fill.a > 0) fillArea(t, SDL_FRect{left, top, w, h}, fill);
+                  SDL_Color stroke, bool snap) {
+    auto area = [&](const SDL_FRect& f, SDL_Color c) { fillArea(t, snap ? snapped(f) : f, c); };
+    if (fill.a > 0) area(SDL_FRect{left, top, w, h}, fill);
     if (sw <= 0 || stroke.a == 0) return;
     const float ol = left - sw / 2, ot = top - sw / 2, ow = w + sw, oh = h + sw;
     if (w <= sw || h <= sw) {
-        fillArea(t, SDL_FRect{ol, ot, ow, oh}, stroke);
+        area(SDL_FRect{ol, ot, ow, oh}, stroke);
         return;
     }
     const SDL_FRect bands[4] = {{ol, ot, ow, sw}, {ol, ot + oh - sw, ow, sw}, {ol, ot + sw, sw, oh - 2 * sw},
                                 {ol + ow - sw, ot + sw, sw, oh - 2 * sw}};
-    for (const SDL_FRect& band : bands) fillArea(t, band, stroke);
+    for (const SDL_FRect& band : bands) area(band, stroke);
 }
 
 }  // namespace
@@ -111,13 +123,15 @@ void paintRect(const PaintTarget& target, const Rect& rect, const DrawTransform&
     const SDL_Color fill = toSdl(rect.fill(), alpha), stroke = toSdl(rect.stroke(), alpha);
     const float radius = std::max(0.0f, rect.cornerRadius());
     if (frame.upright() && radius == 0) {
-        paintUpright(target, frame.originX + left, frame.originY + top, w, h, sw, fill, stroke);
+        const float s = frame.scale;
+        paintUpright(target, frame.originX + left * s, frame.originY + top * s, w * s, h * s, sw * s, fill, stroke,
+                     s != 1);
         return;
     }
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     // A square corner keeps a square outline; a round one grows with the outline.
     const float outerRadius = radius > 0 ? radius + sw / 2 : 0;
-    const int per = pointsPerCorner(outerRadius);
+    const int per = pointsPerCorner(outerRadius * frame.scale);  // as smooth on a larger picture
     if (fill.a > 0) fillConvex(r, roundedRectOutline(left, top, w, h, radius, per), frame, fill);
     if (sw <= 0 || stroke.a == 0) return;
     auto outer = roundedRectOutline(left - sw / 2, top - sw / 2, w + sw, h + sw, outerRadius, per);

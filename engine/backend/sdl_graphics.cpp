@@ -61,14 +61,19 @@ SdlGraphics::~SdlGraphics() {
         if (f) TTF_CloseFont(f);
 }
 
-TTF_Font* SdlGraphics::openFont(const std::string& file, int size) {
-    auto key = std::make_pair(file, size);
+TTF_Font* SdlGraphics::openFont(const std::string& file, int size, unsigned dpi) {
+    const FontKey key{file, size, dpi};
     auto it = m_fonts.find(key);
     if (it != m_fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+    TTF_Font* f = dpi ? TTF_OpenFontDPI(file.c_str(), size, dpi, dpi) : TTF_OpenFont(file.c_str(), size);
+    // A scaled font places its glyphs at fractions of a pixel, so that a line
+    // is as wide as the content's line times the scale: with whole-pixel
+    // advances a console row came out a few pixels wider, and its centre,
+    // its words and its cursor a few pixels off the content's.
+    if (f && dpi) TTF_SetFontHinting(f, TTF_HINTING_LIGHT_SUBPIXEL);
     if (!f) {
         bool failedBefore = std::any_of(m_fonts.begin(), m_fonts.end(),
-                                        [&](auto& e) { return e.first.first == file && !e.second; });
+                                        [&](auto& e) { return e.first.file == file && !e.second; });
         if (!failedBefore) m_log.line("Font not found or unreadable: " + file + " (" + TTF_GetError() + ")");
     }
     m_fonts[key] = f;
@@ -82,11 +87,20 @@ std::string SdlGraphics::systemFontFile() const {
     return pathFromUtf8(file).is_absolute() ? file : resourceFile(file);
 }
 
-TTF_Font* SdlGraphics::font(const TextStyle& style) {
-    const int size = pointSize(style);
+TTF_Font* SdlGraphics::font(const TextStyle& style, float scale) {
+    // On a scaled picture the glyphs are set at the style's size times the
+    // scale, to an eighth of a pixel: SDL_ttf takes whole points, so the size
+    // is counted in eighths at 9 dots per inch (a point is then an eighth of a
+    // pixel). At scale 1 the font is the one the layout was measured with.
+    int size = pointSize(style);
+    unsigned dpi = 0;
+    if (scale != 1) {
+        size = std::max(1, int(std::lround(style.size * scale * 8)));
+        dpi = 9;
+    }
     TTF_Font* f = nullptr;
-    if (style.font != systemFont) f = openFont(resourceFile(style.font), size);
-    if (!f) f = openFont(systemFontFile(), size);
+    if (style.font != systemFont) f = openFont(resourceFile(style.font), size, dpi);
+    if (!f) f = openFont(systemFontFile(), size, dpi);
     // The alignment lives on the shared font, so it is set before every use.
     if (f) TTF_SetFontWrappedAlign(f, wrappedAlign(style.align));
     return f;
@@ -113,15 +127,23 @@ SDL_Surface* SdlGraphics::decodeImage(const std::string& path) {
     return IMG_Load(resourceFile(path).c_str());
 }
 
-SDL_Surface* SdlGraphics::renderText(const std::string& text, const TextStyle& style, Color color) {
+SDL_Surface* SdlGraphics::renderText(const std::string& text, const TextStyle& style, Color color, float scale) {
     const std::string clean = sanitizeUtf8(text);
     if (clean.empty()) return nullptr;
-    TTF_Font* f = font(style);
+    TTF_Font* f = font(style, scale);
     if (!f) return nullptr;
     const SDL_Color c{channel(color.r), channel(color.g), channel(color.b), 255};
     if (!isBlock(clean, style)) return TTF_RenderUTF8_Blended(f, clean.c_str(), c);
-    const Uint32 wrap = style.wrapWidth > 0 ? Uint32(std::lround(style.wrapWidth)) : 0;
+    const Uint32 wrap = style.wrapWidth > 0 ? Uint32(std::lround(style.wrapWidth * scale)) : 0;
     return TTF_RenderUTF8_Blended_Wrapped(f, clean.c_str(), c, wrap);
+}
+
+float SdlGraphics::baselineShift(const TextStyle& style, float scale) {
+    if (scale == 1) return 0;
+    TTF_Font* full = font(style);
+    TTF_Font* scaled = font(style, scale);
+    if (!full || !scaled) return 0;
+    return float(TTF_FontAscent(full)) * scale - float(TTF_FontAscent(scaled));
 }
 
 Size SdlGraphics::measureText(const std::string& text, const TextStyle& style) {

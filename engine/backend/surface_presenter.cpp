@@ -2,143 +2,120 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-
 #include "backend/png_file.h"
 #include "display/stage.h"
 
 namespace engine {
 
-namespace {
-
-constexpr int cw = int(contentWidth), ch = int(contentHeight);
-
-bool sameLayout(const SDL_PixelFormat& a, const SDL_PixelFormat& b) {
-    return a.BytesPerPixel == 4 && b.BytesPerPixel == 4 && a.Rmask == b.Rmask && a.Gmask == b.Gmask &&
-           a.Bmask == b.Bmask;
-}
-
-}  // namespace
-
-SurfacePresenter::Letterbox SurfacePresenter::Letterbox::fit(int windowW, int windowH) {
-    Letterbox b;
-    b.scale = std::min(double(windowW) / cw, double(windowH) / ch);
-    if (!(b.scale > 0)) b.scale = 1;
-    b.w = std::min(windowW, int(std::lround(cw * b.scale)));
-    b.h = std::min(windowH, int(std::lround(ch * b.scale)));
-    b.x = (windowW - b.w) / 2;
-    b.y = (windowH - b.h) / 2;
-    return b;
-}
-
-int SurfacePresenter::Letterbox::sourceX(int windowX) const {
-    return std::clamp(int((windowX - x + 0.5) / scale), 0, cw - 1);
-}
-
-int SurfacePresenter::Letterbox::sourceY(int windowY) const {
-    return std::clamp(int((windowY - y + 0.5) / scale), 0, ch - 1);
-}
-
-SDL_Rect SurfacePresenter::Letterbox::cover(const SDL_Rect& r) const {
-    const int left = std::max(x, x + int(std::floor(r.x * scale)));
-    const int top = std::max(y, y + int(std::floor(r.y * scale)));
-    const int right = std::min(x + w, x + int(std::ceil((r.x + r.w) * scale)));
-    const int bottom = std::min(y + h, y + int(std::ceil((r.y + r.h) * scale)));
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
 std::unique_ptr<SurfacePresenter> SurfacePresenter::create(SDL_Window* window, SdlGraphics& graphics,
                                                            BackendLog& log, std::string& error) {
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, cw, ch, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!canvas) {
-        error = std::string("no canvas: ") + SDL_GetError();
-        return nullptr;
-    }
-    std::unique_ptr<TreeRenderer> tree = TreeRenderer::onCanvas(*canvas, graphics, log, error);
     // Without this, SDL may back the window surface with a GL texture of its own,
     // uploaded whole at every update: the very cost this path avoids.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (tree && !SDL_GetWindowSurface(window)) {
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    if (!screen) {
         error = std::string("no window surface: ") + SDL_GetError();
-        tree.reset();
-    }
-    if (!tree) {
-        SDL_FreeSurface(canvas);
         return nullptr;
     }
-    return std::unique_ptr<SurfacePresenter>(new SurfacePresenter(window, canvas, std::move(tree)));
+    std::unique_ptr<SurfacePresenter> p(new SurfacePresenter(window, graphics, log));
+    if (!p->makeCanvas(Letterbox::fit(screen->w, screen->h), error)) return nullptr;
+    return p;
 }
 
-SurfacePresenter::SurfacePresenter(SDL_Window* window, SDL_Surface* canvas, std::unique_ptr<TreeRenderer> tree)
-    : m_window(window), m_canvas(canvas), m_tree(std::move(tree)) {}
+SurfacePresenter::SurfacePresenter(SDL_Window* window, SdlGraphics& graphics, BackendLog& log)
+    : m_window(window), m_graphics(graphics), m_log(log) {}
 
 SurfacePresenter::~SurfacePresenter() {
     m_tree.reset();
-    SDL_FreeSurface(m_canvas);
+    if (m_canvas) SDL_FreeSurface(m_canvas);
+}
+
+bool SurfacePresenter::makeCanvas(const Letterbox& box, std::string& error) {
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas) {
+        error = std::string("no canvas: ") + SDL_GetError();
+        return false;
+    }
+    std::unique_ptr<TreeRenderer> tree = TreeRenderer::onCanvas(*canvas, m_graphics, m_log, error, float(box.scale));
+    if (!tree) {
+        SDL_FreeSurface(canvas);
+        return false;
+    }
+    SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);  // copied out as it is
+    m_tree = std::move(tree);
+    if (m_canvas) SDL_FreeSurface(m_canvas);
+    m_canvas = canvas;
+    m_box = box;
+    return true;
 }
 
 void SurfacePresenter::present(const Group& root, bool whole) {
-    const std::vector<SDL_Rect>& repainted = m_tree->repaint(root, whole || m_lost);
-    m_lost = false;
-    SDL_RenderFlush(m_tree->sdl());  // the software renderer queues its drawing
     SDL_Surface* screen = SDL_GetWindowSurface(m_window);  // a new one after a resize
     if (!screen) return;
     const Letterbox box = Letterbox::fit(screen->w, screen->h);
+    if (box.w != m_canvas->w || box.h != m_canvas->h) {
+        std::string error;
+        if (!makeCanvas(box, error)) {
+            m_log.line("Cannot draw at the window's new size: " + error);
+            return;
+        }
+        whole = true;
+    }
+    m_box = box;
+    const std::vector<SDL_Rect>& repainted = m_tree->repaint(root, whole || m_lost);
+    m_lost = false;
+    SDL_RenderFlush(m_tree->sdl());  // the software renderer queues its drawing
     if (whole || screen != m_shownOn) {
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-        scaleInto(*screen, box, SDL_Rect{box.x, box.y, box.w, box.h});
+        copyOut(*screen, SDL_Rect{0, 0, m_canvas->w, m_canvas->h});
         SDL_UpdateWindowSurface(m_window);
         m_shownOn = screen;
         return;
     }
     m_pushed.clear();
     for (const SDL_Rect& r : repainted) {
-        const SDL_Rect to = box.cover(r);
-        if (to.w <= 0 || to.h <= 0) continue;
-        scaleInto(*screen, box, to);
-        m_pushed.push_back(to);
+        copyOut(*screen, r);
+        m_pushed.push_back(SDL_Rect{m_box.x + r.x, m_box.y + r.y, r.w, r.h});
     }
     if (!m_pushed.empty()) SDL_UpdateWindowSurfaceRects(m_window, m_pushed.data(), int(m_pushed.size()));
 }
 
-void SurfacePresenter::scaleInto(SDL_Surface& screen, const Letterbox& box, const SDL_Rect& to) {
-    if (!sameLayout(*m_canvas->format, *screen.format)) {
-        // An unusual window format: SDL converts, with its own rounding of the
-        // rectangle (a seam at worst).
-        SDL_Rect from{box.sourceX(to.x), box.sourceY(to.y), 0, 0};
-        from.w = box.sourceX(to.x + to.w - 1) - from.x + 1;
-        from.h = box.sourceY(to.y + to.h - 1) - from.y + 1;
-        SDL_Rect dst = to;
-        SDL_BlitScaled(m_canvas, &from, &screen, &dst);
-        return;
-    }
-    m_columns.resize(std::size_t(to.w));
-    for (int i = 0; i < to.w; ++i) m_columns[std::size_t(i)] = box.sourceX(to.x + i);
-    if (SDL_MUSTLOCK(&screen)) SDL_LockSurface(&screen);
-    for (int wy = to.y; wy < to.y + to.h; ++wy) {
-        const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(m_canvas->pixels) +
-                                                          std::ptrdiff_t(box.sourceY(wy)) * m_canvas->pitch);
-        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen.pixels) + std::ptrdiff_t(wy) * screen.pitch) +
-                    to.x;
-        for (int i = 0; i < to.w; ++i) dst[i] = src[m_columns[std::size_t(i)]];
-    }
-    if (SDL_MUSTLOCK(&screen)) SDL_UnlockSurface(&screen);
+// The canvas has the window's pixels already: a plain copy (SDL converts an
+// unusual window format on the way).
+void SurfacePresenter::copyOut(SDL_Surface& screen, const SDL_Rect& r) {
+    SDL_Rect from = r;
+    SDL_Rect to{m_box.x + r.x, m_box.y + r.y, r.w, r.h};
+    SDL_BlitSurface(m_canvas, &from, &screen, &to);
 }
 
 void SurfacePresenter::toContent(float& x, float& y) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(m_window, &w, &h);
-    const Letterbox box = Letterbox::fit(w, h);
-    x = float((x - box.x) / box.scale);
-    y = float((y - box.y) / box.scale);
+    Letterbox::fit(w, h).toContent(x, y);
 }
 
 bool SurfacePresenter::screenshot(const Group& root, const std::string& file, std::string& error) {
-    // The canvas is the picture: bring it up to date and save it.
-    present(root, false);
-    return savePng(m_canvas, file, error);
+    if (m_box.scale == 1) {
+        // The canvas is the picture: bring it up to date and save it.
+        present(root, false);
+        return savePng(m_canvas, file, error);
+    }
+    // The window draws at another size: the 1724 x 1024 picture is drawn
+    // whole on a canvas of its own, as headless; the window's is left alone.
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, int(contentWidth), int(contentHeight), 32,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = false;
+    if (std::unique_ptr<TreeRenderer> full = TreeRenderer::onCanvas(*canvas, m_graphics, m_log, error)) {
+        full->draw(root);
+        SDL_RenderPresent(full->sdl());
+        ok = savePng(canvas, file, error);
+    }
+    SDL_FreeSurface(canvas);
+    return ok;
 }
 
 }  // namespace engine

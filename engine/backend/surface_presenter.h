@@ -1,16 +1,17 @@
 #pragma once
-// The picture in a plain surface of the content size, drawn by SDL's software
-// renderer; each frame only its repainted rectangles are scaled into the
-// window's surface and pushed to the screen. Scaling is nearest-neighbour by
-// one fixed mapping from window pixels to content pixels, so a rectangle scaled
-// alone gives the very pixels the whole picture would there (no seams at the
-// edges of a repaint). Internal to engine/backend.
+// The picture in a plain surface drawn by SDL's software renderer at the
+// window's own resolution: the content area's size times the letterbox's
+// scale, texts rasterised and images resampled at that size (TreeRenderer's
+// output). Each frame only its repainted rectangles are copied, pixel for
+// pixel, into the window's surface and pushed to the screen. A new window size
+// makes a new canvas, painted whole. Internal to engine/backend.
 #include <SDL_rect.h>
 
 #include <memory>
 #include <vector>
 
 #include "backend/frame_presenter.h"
+#include "backend/letterbox.h"
 #include "backend/tree_renderer.h"
 
 struct SDL_Surface;
@@ -32,29 +33,21 @@ public:
     TreeRenderer& renderer() override { return *m_tree; }
     std::string describe() const override { return "a surface of the software renderer"; }
 
-    // Where the content area lands in a window of w x h pixels (centred, kept in
-    // proportion), and the content pixel a window pixel shows.
-    struct Letterbox {
-        int x = 0, y = 0, w = 0, h = 0;
-        double scale = 1;
-        static Letterbox fit(int windowW, int windowH);
-        int sourceX(int windowX) const;
-        int sourceY(int windowY) const;
-        // The window pixels that show the content rectangle `r`.
-        SDL_Rect cover(const SDL_Rect& r) const;
-    };
-
 private:
-    SurfacePresenter(SDL_Window* window, SDL_Surface* canvas, std::unique_ptr<TreeRenderer> tree);
-    // Scales the canvas pixels shown in window rectangle `to` into `screen`.
-    void scaleInto(SDL_Surface& screen, const Letterbox& box, const SDL_Rect& to);
+    SurfacePresenter(SDL_Window* window, SdlGraphics& graphics, BackendLog& log);
+    // A canvas and its renderer for a picture of `box`'s size; false (error
+    // says why) when SDL has none.
+    bool makeCanvas(const Letterbox& box, std::string& error);
+    void copyOut(SDL_Surface& screen, const SDL_Rect& r);
 
     SDL_Window* m_window;
-    SDL_Surface* m_canvas;
+    SdlGraphics& m_graphics;
+    BackendLog& m_log;
+    SDL_Surface* m_canvas = nullptr;
     std::unique_ptr<TreeRenderer> m_tree;
+    Letterbox m_box;                   // where the canvas lies in the window
     SDL_Surface* m_shownOn = nullptr;  // the window surface last painted whole
     bool m_lost = false;
-    std::vector<int> m_columns;  // per window column: its content column
     std::vector<SDL_Rect> m_pushed;
 };
 

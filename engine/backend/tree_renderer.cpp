@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "backend/image_scaling.h"
 #include "backend/opaque_image.h"
 #include "backend/rect_painter.h"
 #include "display/rect.h"
@@ -19,11 +20,13 @@ namespace {
 constexpr float checkerCell = 16;  // content units per square of the missing-image checker
 constexpr int maxCheckerCells = 128;
 
-// A label's texture, valid for one renderer and one content revision.
+// A label's texture, valid for one renderer, one content revision and one scale.
 struct TextTexture : RenderCache {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     unsigned revision = 0;
+    float scale = 1;
+    float baselineShift = 0;  // see SdlGraphics::baselineShift
     const void* renderer = nullptr;
     LifetimeToken rendererAlive;
     ~TextTexture() override {
@@ -33,22 +36,37 @@ struct TextTexture : RenderCache {
 
 Uint8 toByte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
+int wholePixels(float v) { return std::max(1, int(std::lround(v))); }
+
 }  // namespace
 
 TreeRenderer::TreeRenderer(SDL_Renderer* renderer, SdlGraphics& graphics, BackendLog& log,
                            SDL_Surface* softwareCanvas)
-    : m_renderer(renderer), m_canvas(softwareCanvas), m_graphics(graphics), m_log(log) {
+    : m_renderer(renderer),
+      m_canvas(softwareCanvas),
+      m_width(int(contentWidth)),
+      m_height(int(contentHeight)),
+      m_graphics(graphics),
+      m_log(log) {
     SDL_assert(!m_canvas || m_canvas->format->format == SDL_PIXELFORMAT_ARGB8888);
 }
 
 std::unique_ptr<TreeRenderer> TreeRenderer::onCanvas(SDL_Surface& canvas, SdlGraphics& graphics, BackendLog& log,
-                                                     std::string& error) {
+                                                     std::string& error, float scale) {
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(&canvas);
     if (!r) {
         error = std::string("no software renderer: ") + SDL_GetError();
         return nullptr;
     }
-    return std::make_unique<TreeRenderer>(r, graphics, log, &canvas);
+    auto tree = std::make_unique<TreeRenderer>(r, graphics, log, &canvas);
+    tree->setOutput(scale, canvas.w, canvas.h);
+    return tree;
+}
+
+void TreeRenderer::setOutput(float scale, int w, int h) {
+    m_scale = scale;
+    m_width = w;
+    m_height = h;
 }
 
 TreeRenderer::~TreeRenderer() {
@@ -74,14 +92,14 @@ unsigned long long TreeRenderer::takeTextRenders() {
 void TreeRenderer::draw(const Group& root) {
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
-    drawObject(root, DrawTransform{}, 1);
+    drawObject(root, DrawTransform::scaled(m_scale), 1);
 }
 
 const std::vector<SDL_Rect>& TreeRenderer::repaint(const Group& root, bool whole) {
-    DamageRegion damage{int(contentWidth), int(contentHeight)};
+    DamageRegion damage{m_width, m_height};
     if (whole) damage.addWhole();
     for (const Bounds& b : root.takeRemovedPaint()) damage.add(b);
-    collect(root, DrawTransform{}, 1, true, whole, damage);
+    collect(root, DrawTransform::scaled(m_scale), 1, true, whole, damage);
     m_painted = damage.rects();
     if (damage.whole()) {
         draw(root);
@@ -93,7 +111,7 @@ const std::vector<SDL_Rect>& TreeRenderer::repaint(const Group& root, bool whole
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
         SDL_RenderFillRect(m_renderer, &r);
         m_clip = &r;
-        drawObject(root, DrawTransform{}, 1);
+        drawObject(root, DrawTransform::scaled(m_scale), 1);
         m_clip = nullptr;
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -123,15 +141,23 @@ void TreeRenderer::collect(const DisplayObject& o, const DrawTransform& parent, 
 
 Bounds TreeRenderer::paintArea(const DisplayObject& o, const DrawTransform& frame) {
     float w = o.width(), h = o.height(), grow = 0;
+    float left = -o.anchorX() * w, top = -o.anchorY() * h;
     if (o.type() == ObjectType::text) {
-        int tw = 0, th = 0;  // what is drawn is the texture, whatever the measure said
-        textTexture(static_cast<const TextLabel&>(o), tw, th);
-        w = float(tw);
-        h = float(th);
+        // What is drawn is the texture, whatever the measure said, where drawText puts it.
+        const auto& label = static_cast<const TextLabel&>(o);
+        int tw = 0, th = 0;
+        float baselineShift = 0;
+        textTexture(label, tw, th, &baselineShift);
+        const SDL_FPoint centre = textCentre(label, tw, th, baselineShift);
+        w = float(tw) / m_scale;
+        h = float(th) / m_scale;
+        left = -centre.x / m_scale;
+        top = -centre.y / m_scale;
     } else if (o.type() == ObjectType::rect) {
         grow = std::max(0.0f, static_cast<const Rect&>(o).strokeWidth()) / 2;  // the outline is centred on the edge
+        left -= grow;
+        top -= grow;
     }
-    const float left = -o.anchorX() * w - grow, top = -o.anchorY() * h - grow;
     const float right = left + w + 2 * grow, bottom = top + h + 2 * grow;
     Bounds b{1e30f, 1e30f, -1e30f, -1e30f};
     for (const Point& corner : {Point{left, top}, Point{right, top}, Point{right, bottom}, Point{left, bottom}}) {
@@ -168,10 +194,15 @@ void TreeRenderer::drawObject(const DisplayObject& o, const DrawTransform& paren
     }
 }
 
-void TreeRenderer::copyTexture(SDL_Texture* texture, const DisplayObject& o, float w, float h,
-                               const DrawTransform& frame, float alpha, bool opaque) {
-    const SDL_FPoint centre{o.anchorX() * w, o.anchorY() * h};
-    const SDL_FRect dst{frame.originX - centre.x, frame.originY - centre.y, w, h};
+void TreeRenderer::copyTexture(SDL_Texture* texture, SDL_FPoint centre, float w, float h, const DrawTransform& frame,
+                               float alpha, bool opaque) {
+    SDL_FRect dst{frame.originX - centre.x, frame.originY - centre.y, w, h};
+    if (m_scale != 1 && frame.upright()) {
+        // Texts and resampled images have the picture's own pixels: placed on
+        // whole pixels, a smoothing renderer copies them without blurring.
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+    }
     const Uint8 a = toByte(alpha);
     // Turned, even an opaque picture leaves corners that must show what is below.
     const bool copy = opaque && a == 255 && frame.upright();
@@ -181,16 +212,34 @@ void TreeRenderer::copyTexture(SDL_Texture* texture, const DisplayObject& o, flo
 }
 
 void TreeRenderer::drawImage(const Image& image, const DrawTransform& frame, float alpha) {
+    float w = image.width() * m_scale, h = image.height() * m_scale;
     ImageTexture t;
-    if (!image.missing()) t = imageTexture(image.path(), image.pixelArt());
+    if (!image.missing() && m_scale != 1) {
+        w = float(wholePixels(w));
+        h = float(wholePixels(h));
+        t = scaledImageTexture(image.path(), int(w), int(h), image.pixelArt());
+    } else if (!image.missing()) {
+        t = imageTexture(image.path(), image.pixelArt());
+    }
     if (!t.texture) t = ImageTexture{placeholder(image.width(), image.height()), false};
-    if (t.texture) copyTexture(t.texture, image, image.width(), image.height(), frame, alpha, t.opaque);
+    if (t.texture) copyTexture(t.texture, {image.anchorX() * w, image.anchorY() * h}, w, h, frame, alpha, t.opaque);
 }
 
 void TreeRenderer::drawText(const TextLabel& label, const DrawTransform& frame, float alpha) {
     int w = 0, h = 0;
-    SDL_Texture* t = textTexture(label, w, h);
-    if (t) copyTexture(t, label, float(w), float(h), frame, alpha * label.color().a, false);
+    float baselineShift = 0;
+    SDL_Texture* t = textTexture(label, w, h, &baselineShift);
+    if (!t) return;
+    copyTexture(t, textCentre(label, w, h, baselineShift), float(w), float(h), frame, alpha * label.color().a, false);
+}
+
+SDL_FPoint TreeRenderer::textCentre(const TextLabel& label, int w, int h, float baselineShift) const {
+    if (m_scale <= 1) return {label.anchorX() * float(w), label.anchorY() * float(h)};
+    // Glyphs set at another size round their extents and baseline their own
+    // way: the label is placed where the measured one lies on the picture,
+    // baseline on baseline, so that words, rows and their centres stay where
+    // the content has them.
+    return {label.anchorX() * label.width() * m_scale, label.anchorY() * label.height() * m_scale - baselineShift};
 }
 
 ImageTexture TreeRenderer::imageTexture(const std::string& path, bool pixelArt) {
@@ -198,17 +247,41 @@ ImageTexture TreeRenderer::imageTexture(const std::string& path, bool pixelArt) 
     ImageTexture t;
     if (m_images.find(key, t)) return t;
     if (SDL_Surface* s = m_graphics.decodeImage(path)) {
-        // In the canvas's own format an opaque picture is copied or stretched
-        // straight into the canvas, with no conversion on every draw.
-        SDL_Surface* opaque = everyPixelOpaque(*s) ? opaqueInCanvasFormat(*s) : nullptr;
-        t.texture = SDL_CreateTextureFromSurface(m_renderer, opaque ? opaque : s);
-        t.opaque = opaque && t.texture;
-        if (opaque) SDL_FreeSurface(opaque);
+        t.texture = textureOf(*s, t.opaque);
         SDL_FreeSurface(s);
     }
     // copyTexture chooses the blend mode at every draw.
     if (!t.texture) m_log.line("Image could not be drawn: " + path + " (" + IMG_GetError() + ")");
     else if (pixelArt) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
+    m_images.put(key, t);
+    return t;
+}
+
+SDL_Texture* TreeRenderer::textureOf(SDL_Surface& s, bool& opaque) {
+    // In the canvas's own format an opaque picture is copied or stretched
+    // straight into the canvas, with no conversion on every draw.
+    SDL_Surface* inCanvasFormat = everyPixelOpaque(s) ? opaqueInCanvasFormat(s) : nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(m_renderer, inCanvasFormat ? inCanvasFormat : &s);
+    opaque = inCanvasFormat && t;
+    if (inCanvasFormat) SDL_FreeSurface(inCanvasFormat);
+    return t;
+}
+
+ImageTexture TreeRenderer::scaledImageTexture(const std::string& path, int w, int h, bool pixelArt) {
+    const std::string key = path + "\n" + std::to_string(w) + "x" + std::to_string(h) + (pixelArt ? " (nearest)" : "");
+    ImageTexture t;
+    if (m_images.find(key, t)) return t;
+    if (SDL_Surface* s = m_graphics.decodeImage(path)) {
+        // Pixel art keeps square texels at any scale; the rest is resampled smoothly.
+        SDL_Surface* scaled =
+            pixelArt ? stretchedPixelArt(*s, w, h) : scaledImage(*s, w, h, everyPixelOpaque(*s));
+        if (scaled) {
+            t.texture = textureOf(*scaled, t.opaque);
+            SDL_FreeSurface(scaled);
+        }
+        SDL_FreeSurface(s);
+    }
+    if (!t.texture) m_log.line("Image could not be drawn: " + path + " (" + SDL_GetError() + ")");
     m_images.put(key, t);
     return t;
 }
@@ -235,16 +308,36 @@ SDL_Texture* TreeRenderer::placeholder(float w, float h) {
     return t;
 }
 
-SDL_Texture* TreeRenderer::textTexture(const TextLabel& label, int& w, int& h) {
+// Smaller than the content, a text is the content's raster resampled as the
+// images are: its letters then weigh what they weigh in the full picture
+// (glyphs set small come out lighter: their stems are not the full size's
+// stems scaled), and its rows lie exactly where the content's do. Larger,
+// the glyphs are set at the picture's size, as sharp as it allows.
+SDL_Surface* TreeRenderer::renderedText(const TextLabel& label, float& baselineShift) {
+    baselineShift = 0;
+    if (m_scale >= 1) {
+        baselineShift = m_graphics.baselineShift(label.style(), m_scale);
+        return m_graphics.renderText(label.text(), label.style(), label.color(), m_scale);
+    }
+    SDL_Surface* full = m_graphics.renderText(label.text(), label.style(), label.color());
+    if (!full) return nullptr;
+    SDL_Surface* small =
+        scaledImage(*full, wholePixels(float(full->w) * m_scale), wholePixels(float(full->h) * m_scale), false);
+    SDL_FreeSurface(full);
+    return small;
+}
+
+SDL_Texture* TreeRenderer::textTexture(const TextLabel& label, int& w, int& h, float* baselineShift) {
     auto* cached = dynamic_cast<TextTexture*>(label.renderCache().get());
     const bool fresh = cached && cached->revision == label.contentRevision() && cached->renderer == m_renderer &&
-                       isAlive(cached->rendererAlive);
+                       cached->scale == m_scale && isAlive(cached->rendererAlive);
     if (!fresh) {
         auto entry = std::make_unique<TextTexture>();
         entry->revision = label.contentRevision();
         entry->renderer = m_renderer;
+        entry->scale = m_scale;
         entry->rendererAlive = m_textureLifetime->token();
-        if (SDL_Surface* s = m_graphics.renderText(label.text(), label.style(), label.color())) {
+        if (SDL_Surface* s = renderedText(label, entry->baselineShift)) {
             ++m_textRenders;
             entry->texture = SDL_CreateTextureFromSurface(m_renderer, s);
             entry->w = s->w;
@@ -256,6 +349,7 @@ SDL_Texture* TreeRenderer::textTexture(const TextLabel& label, int& w, int& h) {
     }
     w = cached->w;
     h = cached->h;
+    if (baselineShift) *baselineShift = cached->baselineShift;
     return cached->texture;
 }
 

@@ -257,19 +257,13 @@ void WindowedBackend::pointer(void (MouseTouch::*what)(float, float), int x, int
     (m_mouse.get()->*what)(cx, cy);
 }
 
-// A renderer with a logical size gives fingers in parts of the letterboxed
-// content (SDL's own mapping); otherwise they come in parts of the window.
+// Fingers come in parts of the window (no renderer has a logical size: the
+// picture is letterboxed by the presenter, which maps them as it maps the mouse).
 void WindowedBackend::handleFinger(const SDL_TouchFingerEvent& f) {
-    int w = 0, h = 0, logicalW = 0, logicalH = 0;
+    int w = 0, h = 0;
     SDL_GetWindowSize(m_window, &w, &h);
-    if (SDL_Renderer* r = SDL_GetRenderer(m_window)) SDL_RenderGetLogicalSize(r, &logicalW, &logicalH);
     float x = f.x * float(w), y = f.y * float(h);
-    if (logicalW > 0 && logicalH > 0) {
-        x = f.x * float(logicalW);
-        y = f.y * float(logicalH);
-    } else {
-        m_presenter->toContent(x, y);
-    }
+    m_presenter->toContent(x, y);
     if (f.type == SDL_FINGERDOWN) m_fingers->down(f.fingerId, x, y, fingerReach(float(w), float(h)));
     else if (f.type == SDL_FINGERMOTION) m_fingers->motion(f.fingerId, x, y);
     else m_fingers->up(f.fingerId, x, y);

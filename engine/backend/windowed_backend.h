@@ -1,7 +1,8 @@
 #pragma once
-// The backend of a real window: a resizable window titled "Quillmarsh" whose
-// renderer letterboxes the 1724 x 1024 content area, SDL_mixer audio, the mouse
-// and each finger as touch and tap, keys by the game's names, F11 for fullscreen. A new picture
+// The backend of a real window: a resizable window titled "Quillmarsh" that
+// shows the 1724 x 1024 content area letterboxed, drawn at the window's own
+// resolution (FramePresenter), SDL_mixer audio, the mouse and each finger as
+// touch and tap, keys by the game's names, F11 for fullscreen. A new picture
 // is presented only when the display tree changed or the window needs one, and
 // then only the changed part is painted again (FramePresenter).
 //

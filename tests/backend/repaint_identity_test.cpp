@@ -77,43 +77,62 @@ protected:
         EXPECT_TRUE(mismatches.empty()) << scenario::describe(mismatches);
     }
 
+    void playContactSheet() {
+        std::ifstream script(QUILLMARSH_CONTACT_SHEET_SCRIPT);
+        ASSERT_TRUE(script) << QUILLMARSH_CONTACT_SHEET_SCRIPT;
+        play(script);
+        EXPECT_GE(m_compared, 20);  // the sheet's screens were reached, not skipped
+    }
+
+    // The mage walks and turns while the creatures roam; the board is compared
+    // every few frames, mid-glide included.
+    void playHunt() {
+        std::stringstream script;
+        script << "goto mainGameScreen\nwait 300\nset numberOfPowerUps 5\ngoto thornhop\nwait 1200\n"
+                  "screenshot board\nkey right down\n";
+        for (int i = 0; i < 6; ++i) script << "frames 5\nscreenshot walking right " << i << "\n";
+        script << "key right up\nkey down down\n";
+        for (int i = 0; i < 6; ++i) script << "frames 7\nscreenshot walking down " << i << "\n";
+        script << "key down up\nkey space\nframes 3\nscreenshot fired\nframes 11\nscreenshot flying\nquit\n";
+        play(script);
+        EXPECT_EQ(m_compared, 15);
+    }
+
+    // A story screen printing its text a character at a time.
+    void playSlowPrint() {
+        std::stringstream script;
+        script << "set language \"English\"\ngoto tavern\nwait 700\n";
+        for (int i = 0; i < 8; ++i) script << "frames " << (2 + i) << "\nscreenshot printing " << i << "\n";
+        script << "quit\n";
+        play(script);
+        EXPECT_EQ(m_compared, 8);
+        EXPECT_TRUE(app.console().charTimerRunning()) << "the text was still printing";
+    }
+
     int m_compared = 0;
 
 private:
     engine::Lifetime m_owner;
 };
 
-TEST_F(RepaintIdentityTest, EveryScreenOfTheContactSheet) {
-    std::ifstream script(QUILLMARSH_CONTACT_SHEET_SCRIPT);
-    ASSERT_TRUE(script) << QUILLMARSH_CONTACT_SHEET_SCRIPT;
-    play(script);
-    EXPECT_GE(m_compared, 20);  // the sheet's screens were reached, not skipped
-}
+TEST_F(RepaintIdentityTest, EveryScreenOfTheContactSheet) { playContactSheet(); }
+TEST_F(RepaintIdentityTest, FramesInTheMiddleOfAHunt) { playHunt(); }
+TEST_F(RepaintIdentityTest, FramesInTheMiddleOfASlowPrint) { playSlowPrint(); }
 
-// The mage walks and turns while the creatures roam; the board is compared
-// every few frames, mid-glide included.
-TEST_F(RepaintIdentityTest, FramesInTheMiddleOfAHunt) {
-    std::stringstream script;
-    script << "goto mainGameScreen\nwait 300\nset numberOfPowerUps 5\ngoto thornhop\nwait 1200\n"
-              "screenshot board\nkey right down\n";
-    for (int i = 0; i < 6; ++i) script << "frames 5\nscreenshot walking right " << i << "\n";
-    script << "key right up\nkey down down\n";
-    for (int i = 0; i < 6; ++i) script << "frames 7\nscreenshot walking down " << i << "\n";
-    script << "key down up\nkey space\nframes 3\nscreenshot fired\nframes 11\nscreenshot flying\nquit\n";
-    play(script);
-    EXPECT_EQ(m_compared, 15);
-}
+// A window of another size draws the tree at its own scale (the picture of a
+// 1280 x 760 window, and one larger than the content): painting by regions
+// must give a whole redraw's pixels there too, with areas rounded at that
+// scale and texts and resampled images placed on whole pixels.
+class ScaledRepaintIdentityTest : public RepaintIdentityTest, public ::testing::WithParamInterface<float> {
+protected:
+    ScaledRepaintIdentityTest() { backend.setPictureScale(GetParam()); }
+};
 
-// A story screen printing its text a character at a time.
-TEST_F(RepaintIdentityTest, FramesInTheMiddleOfASlowPrint) {
-    std::stringstream script;
-    script << "set language \"English\"\ngoto tavern\nwait 700\n";
-    for (int i = 0; i < 8; ++i) script << "frames " << (2 + i) << "\nscreenshot printing " << i << "\n";
-    script << "quit\n";
-    play(script);
-    EXPECT_EQ(m_compared, 8);
-    EXPECT_TRUE(app.console().charTimerRunning()) << "the text was still printing";
-}
+TEST_P(ScaledRepaintIdentityTest, EveryScreenOfTheContactSheet) { playContactSheet(); }
+TEST_P(ScaledRepaintIdentityTest, FramesInTheMiddleOfAHunt) { playHunt(); }
+TEST_P(ScaledRepaintIdentityTest, FramesInTheMiddleOfASlowPrint) { playSlowPrint(); }
+
+INSTANTIATE_TEST_SUITE_P(WindowScales, ScaledRepaintIdentityTest, ::testing::Values(1280.0f / 1724, 1.5f));
 
 }  // namespace
 }  // namespace gametest

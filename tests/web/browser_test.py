@@ -2,12 +2,14 @@
 WebGL): the page loads and draws, music waits for a gesture, the scenario files
 play as they do headless, saves survive a reload, the journey looks as on the
 desktop, the game-over OK opens the maker's page in a new tab, a bad option
-in the page's address is refused on the console, never passed on, and a game
-recorded on the desktop replays in the page to the same answers.
+in the page's address is refused on the console, never passed on, a game
+recorded on the desktop replays in the page to the same answers, and at a
+phone's pixel ratio the canvas is drawn at its own resolution.
 
   /usr/bin/python3 tests/web/browser_test.py SITE-DIR DESKTOP-BINARY
 (tools/run-web-tests.sh builds both and runs this.)"""
 import glob
+import io
 import json
 import os
 import re
@@ -18,7 +20,13 @@ import time
 import unittest
 import urllib.parse
 
+from PIL import Image
+
 from harness import VIEWPORT, GamePage, Site, compare_pngs, run_scenario
+
+# The window's test of the picture at other sizes: its steps, its comparison.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windowed"))
+import scaled_picture  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -252,6 +260,36 @@ class BrowserBuild(unittest.TestCase):
                          for c, d, p in zip(commands, desktop, page_answers) if d != p]
             print(f"# a desktop recording replayed in the page: {len(commands)} answers compared")
             self.assertEqual(differing[:5], [])
+            self.assertEqual(page.errors(), [])
+
+    def test_9_at_a_phones_pixel_ratio_the_canvas_is_drawn_at_its_own_resolution(self):
+        # 844 x 390 CSS pixels at 3 device pixels each: the canvas holds
+        # 2532 x 1170 pixels and the game draws at that size, as even as the
+        # desktop's picture resampled to it (the window's test, its bounds).
+        steps = [command for _, commands in scaled_picture.SCREENS for command in commands]
+        with tempfile.TemporaryDirectory(prefix="quillmarsh-web-") as work, GamePage() as page:
+            desktop_png = os.path.join(work, "desktop.png")
+            script = os.path.join(work, "journey.txt")
+            with open(script, "w", encoding="utf-8") as f:
+                f.write("\n".join(steps) + f"\nscreenshot {desktop_png}\n")
+            subprocess.run([DESKTOP_BINARY, "--headless", "--seed", "1", "--documents", work, "--script", script],
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+            page.cdp("Emulation.setDeviceMetricsOverride", width=844, height=390, deviceScaleFactor=3, mobile=True)
+            page.open_game(site, DRIVEN)
+            for line in steps:
+                self.assertTrue(page.drive(line)["ok"], line)
+            objects = page.drive("objects")["objects"]
+            page.settle()
+            self.assertEqual(page.evaluate("() => [Module.canvas.width, Module.canvas.height]"), [2532, 1170])
+            shown = Image.open(io.BytesIO(page.screenshot("#canvas"))).convert("RGB")
+            self.assertEqual(shown.size, (2532, 1170))
+            reference = Image.open(desktop_png).convert("RGB")
+            mean, (off, word) = scaled_picture.compare(shown, reference, objects, *shown.size)
+            print(f"# journey at 844 x 390, 3 pixels a point: mean difference {mean:.2f} of 255, "
+                  f"the farthest label's ink {off * 100:+.1f} % ({word!r})")
+            self.assertLessEqual(mean, scaled_picture.MEAN_LIMIT)
+            self.assertLessEqual(abs(off), scaled_picture.INK_LIMIT, word)
             self.assertEqual(page.errors(), [])
 
 

@@ -49,3 +49,18 @@ add_custom_command(TARGET quillmarsh POST_BUILD
           "${web_icons}/icon-maskable-512.png" "${web_icons}/apple-touch-icon.png" "${web_site}/icons/"
   COMMAND /usr/bin/python3 "${web_dir}/write_service_worker.py" "${web_dir}/service-worker.js" "${web_site}"
   COMMENT "The page's manifest, icons and service worker")
+
+# The benchmark's bare loop (bench/web/bare_loop_page.cpp), built only when asked
+# for (tools/run-web-bench.sh), into ${CMAKE_BINARY_DIR}/bench-site/bare.html.
+add_executable(web_bare_loop EXCLUDE_FROM_ALL "${CMAKE_SOURCE_DIR}/bench/web/bare_loop_page.cpp")
+add_dependencies(web_bare_loop web_data)
+target_link_libraries(web_bare_loop PRIVATE PkgConfig::SDL2)
+set_target_properties(web_bare_loop PROPERTIES
+  OUTPUT_NAME bare
+  SUFFIX ".html"
+  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench-site")
+target_link_options(web_bare_loop PRIVATE
+  "SHELL:--preload-file ${web_data}/resources/backgrounds/newMapCropped.png@/bench/newMapCropped.png"
+  "SHELL:--preload-file ${web_data}/resources/fonts/ume-tgc5.ttf@/bench/ume-tgc5.ttf"
+  -sALLOW_MEMORY_GROWTH=1
+  -sMINIFY_HTML=0)

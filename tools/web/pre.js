@@ -86,3 +86,18 @@ Module['driver'] = function (line) {
 Module['postMainLoop'] = function () {
   if (Module['firstFrameMs'] === undefined) Module['firstFrameMs'] = performance.now();
 };
+
+// The game paints only what changed into the canvas, which WebGL clears after
+// every frame unless its context is made to keep the drawing buffer; kept, a
+// frame of the hunt costs its few changed rectangles instead of a copy of the
+// whole picture (engine/backend/texture_presenter.h).
+(function () {
+  var canvas = Module['canvas'];
+  if (!canvas) return;
+  var getContext = canvas.getContext.bind(canvas);
+  canvas.getContext = function (type, attributes) {
+    if (type === 'webgl' || type === 'webgl2' || type === 'experimental-webgl')
+      attributes = Object.assign({}, attributes, { preserveDrawingBuffer: true });
+    return getContext(type, attributes);
+  };
+})();
