@@ -8,8 +8,6 @@
 
 namespace quill {
 
-inline const std::string keyboardSceneName = "LinuxScreenKeyboardScene";
-
 class LinuxScreenKeyboardScene : public engine::Scene {
 public:
     explicit LinuxScreenKeyboardScene(GameContext& game) : m_game(game) {}

@@ -1,6 +1,7 @@
 #include "frontend/title_scene.h"
 
 #include "frontend/menu_widgets.h"
+#include "game/scene_names.h"
 
 namespace quill {
 
@@ -13,7 +14,7 @@ void TitleScene::onShowDid() {
 
 void TitleScene::gotoMenu() {
     m_timer.cancel();
-    m_game.engine.scenes.gotoScene("menu", 400);
+    m_game.engine.scenes.gotoScene(sceneNames::menu, 400);
 }
 
 }  // namespace quill

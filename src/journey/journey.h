@@ -11,6 +11,7 @@
 #include "app/game_context.h"
 #include "console/text_console.h"
 #include "dialogs/owned_questions.h"
+#include "game/store_keys.h"
 #include "journey/box_tools.h"
 #include "journey/caravan_motion.h"
 #include "journey/caravan_view.h"
@@ -21,7 +22,6 @@
 
 namespace quill {
 
-inline const std::string journeySceneName = "mainGameScreen";  // JourneyVariant{}.sceneName
 inline constexpr double quickMessageDelayMs = 50;
 inline constexpr double gameLoopPeriodMs = 1000;
 inline constexpr double dayPeriodMs = 60000;
@@ -34,7 +34,7 @@ public:
     ~Journey();
 
     // The speed factor (store `speed`, "2" and 2 alike); 1 where durations are not scaled.
-    double speedFactor() const { return variant.scaledDurations ? store.get("speed").number(1) : 1; }
+    double speedFactor() const { return variant.scaledDurations ? store.get(keys::speed).number(1) : 1; }
     const std::string& language() const;
     const std::string& text(const std::string& en, const std::string& jp, const std::string& es) const;
 

@@ -1,6 +1,7 @@
 #include "journey/journey_scene.h"
 
 #include "core/value_json.h"
+#include "game/store_keys.h"
 #include "journey/days_and_food.h"
 #include "journey/game_loop.h"
 #include "journey/journey_save_load.h"
@@ -20,12 +21,12 @@ JourneyScene::~JourneyScene() { disconnectContext(); }
 
 void JourneyScene::onCreate() {
     engine::Store& store = m_game.store();
-    store.setDefault("speed", 1);
-    store.set("skipFrame", false);
+    store.setDefault(keys::speed, 1);
+    store.set(keys::skipFrame, false);
 
     m_journey = std::make_unique<Journey>(m_game, view(), m_variant);
     Journey& j = *m_journey;
-    m_game.language = store.get("language").text();
+    m_game.language = store.get(keys::language).text();
     m_game.translate = i18n_setlang(m_game.language);
     j.controls.createTop(m_game, j.layers, [&j] { j.togglePause(); }, [&j](float heading) { j.steer(heading); });
     if (m_variant.progressControls) connectSaveLoadQuit(j);
@@ -35,10 +36,10 @@ void JourneyScene::onCreate() {
     connectContext();
     startTimers();
 
-    store.setDefault("inputBuffer", "input unset");
+    store.setDefault(keys::inputBuffer, "input unset");
     // Back from a hunt the party stays as the hunt left it.
-    if (!store.get("wentHunting").isTrue()) {
-        store.set("characters", buildParty(store));
+    if (!store.get(keys::wentHunting).isTrue()) {
+        store.set(keys::characters, buildParty(store));
         (*heroine(store, 1))["HP"] = m_variant.mainHeroineHP;
     }
 }
@@ -68,7 +69,7 @@ void JourneyScene::onShowDid() {
     if (playsItsTheme()) m_game.engine.audio.playTheme(journeyMusic);
     const engine::Paths& paths = m_game.engine.paths;
     j.boxes.loadFromJson(m_variant.levelFromDocuments ? paths.document("level.json") : paths.resource("level.json"));
-    j.unicorns = buildUnicornList(unicornRecordsFor(j.store.get("NumberOfUnicorns")));
+    j.unicorns = buildUnicornList(unicornRecordsFor(j.store.get(keys::NumberOfUnicorns)));
     j.controls.createFaster(m_game.stage(), j.layers, [&j] { unicornsFaster(j); });
     buildCaravanAndPlaceStart();
     j.controls.createSlowerAndStatus(
@@ -91,13 +92,13 @@ void JourneyScene::buildCaravanAndPlaceStart() {
     Journey& j = *m_journey;
     j.caravan.create(m_game.stage(), *j.layers.caravan, float(startHeading));
     if (!m_variant.startEveryEntry) {
-        if (j.store.get("justStartedGame").isTrue()) {
+        if (j.store.get(keys::justStartedGame).isTrue()) {
             // Not the run's first journey: until a placement or a tick moves it, the
             // caravan stands where the store says, so draw it there from the first frame.
             if (std::optional<CaravanPose> stored = j.storedCaravan()) j.caravan.standAt(*stored);
             return;
         }
-        j.store.set("justStartedGame", true);
+        j.store.set(keys::justStartedGame, true);
     }
     BoxCentre start{engine::contentCentreX, engine::contentCentreY};
     if (std::optional<BoxCentre> box = j.boxes.findBox("mist_end_exit")) start = *box;

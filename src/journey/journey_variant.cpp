@@ -1,17 +1,19 @@
 #include "journey/journey_variant.h"
 
+#include "game/scene_names.h"
+
 namespace quill {
 
 JourneyVariant levelEditorVariant() {
     JourneyVariant v;
-    v.sceneName = "levelEditor";
+    v.sceneName = sceneNames::levelEditor;
     v.boxOpacity = 0.3f;
     v.levelFromDocuments = true;
     v.scaledDurations = false;
     v.checkedEvents = false;
     v.wholeStockRobbery = true;
     v.roadMessages = true;
-    v.townScene = "unicornStableGeneral";
+    v.townScene = sceneNames::unicornStableGeneral;
     v.townMusic = false;
     v.music = false;
     v.mainHeroineHP = 50;

@@ -5,10 +5,12 @@
 // a copy each; the defaults are the journey's own behaviour.
 #include <string>
 
+#include "game/scene_names.h"
+
 namespace quill {
 
 struct JourneyVariant {
-    std::string sceneName = "mainGameScreen";  // the scene a departure removes
+    std::string sceneName = sceneNames::mainGameScreen;  // the scene a departure removes
     float boxOpacity = 0;                      // the boxes' alpha; 0 also means they take no taps
     bool levelFromDocuments = false;           // "level.json" of the documents (else the resources)
     // The speed factor multiplies the tick, the day, the animation frame and the
@@ -19,7 +21,7 @@ struct JourneyVariant {
     // A robbery takes gold, HP or MP potions (never food), from 1 to the whole stock.
     bool wholeStockRobbery = false;
     bool roadMessages = false;  // a quick message each time the caravan leaves or rejoins the road
-    std::string townScene = "shopMenu";
+    std::string townScene = sceneNames::shopMenu;
     bool townMusic = true;
     bool music = true;  // the journey's theme at show
     double mainHeroineHP = 100;

@@ -2,6 +2,7 @@
 
 #include "console/text_console.h"
 #include "frontend/menu_widgets.h"
+#include "game/store_keys.h"
 #include "journey/journey_texts.h"
 #include "landmarks/landmark_battle.h"
 #include "landmarks/landmark_kinds.h"
@@ -22,8 +23,8 @@ const char* languageOf(const std::string& lang) {
 
 void LandmarkScene::onShowDid() {
     engine::Store& store = m_game.store();
-    drawBackground(m_game, view(), store.get("backgroundImage").text(), pictureWidth, pictureHeight);
-    m_game.language = store.get("language").text();
+    drawBackground(m_game, view(), store.get(keys::backgroundImage).text(), pictureWidth, pictureHeight);
+    m_game.language = store.get(keys::language).text();
     const std::string lang = layoutCodeFor(m_game.language);
     TextConsole& console = m_game.console;
     console.initTextScreen(&view(), lang);
@@ -36,7 +37,7 @@ void LandmarkScene::shopArive(const std::string& lang) {
     TextConsole& console = m_game.console;
     const std::string language = languageOf(lang);
     console.RESETQUE();
-    const LandmarkKind kind = landmarkKindFor(m_game.store().get("backgroundImage").text());
+    const LandmarkKind kind = landmarkKindFor(m_game.store().get(keys::backgroundImage).text());
     startLandmarkMusic(m_game.engine.audio, musicFor(kind));
     if (kind == LandmarkKind::goblinBattle) {
         // Decided whole before any of it is printed.

@@ -13,8 +13,6 @@
 
 namespace quill {
 
-inline const std::string landmarkSceneName = "showLandmark";
-
 class LandmarkScene : public engine::Scene {
 public:
     explicit LandmarkScene(GameContext& game) : m_game(game) {}

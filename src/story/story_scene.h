@@ -14,7 +14,6 @@
 
 namespace quill {
 
-inline const std::string namePromptSceneName = "nameAdventurer";
 inline constexpr double storyFadeMs = 400;  // a scene fade: not multiplied by the speed factor
 
 class StoryScene : public engine::Scene {

@@ -2,6 +2,7 @@
 // editor's entry differs.
 #include <cmath>
 
+#include "game/scene_names.h"
 #include "journey/resting_actions.h"
 #include "level/editor_fixture.h"
 
@@ -169,7 +170,7 @@ TEST_F(EditorRules, TheHuntIsNeverRefusedAndStoresOnlyTheCaravanAndUnicorns) {
     tapAt(openX, openY);  // nothing selected: the unsaved map is not stored either
     quill::goHuntingThornhop(editor());
     frames(2);
-    EXPECT_EQ(eng().scenes.find(quill::levelEditorSceneName), nullptr) << "the editor is removed";
+    EXPECT_EQ(eng().scenes.find(quill::sceneNames::levelEditor), nullptr) << "the editor is removed";
     EXPECT_EQ(number("numberOfPowerUps"), 5);
     EXPECT_TRUE(store().get("wentHunting").isTrue());
     EXPECT_DOUBLE_EQ(store().get("caravan").field("x").number(), 1500);
