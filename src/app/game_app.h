@@ -3,7 +3,7 @@
 // scenes. main() makes one; tests and benchmarks make their own.
 #include <cstdint>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "backend/backend.h"
 #include "console/text_console.h"
 #include "dialogs/dialogs.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "console/text_bytes.h"
 #include "game/store_keys.h"
 

@@ -1,5 +1,6 @@
 #include "frontend/language_menu_scene.h"
 
+#include "frontend/i18n_dict.h"
 #include "frontend/menu_widgets.h"
 #include "game/scene_names.h"
 #include "game/store_keys.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "console/text_console.h"
 #include "dialogs/owned_questions.h"
 #include "game/store_keys.h"

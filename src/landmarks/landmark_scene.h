@@ -8,7 +8,7 @@
 // flags: the journey decides what follows on its return.
 #include <string>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "engine.h"
 
 namespace quill {

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "engine.h"
 #include "story/story_script.h"
 

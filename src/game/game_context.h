@@ -3,13 +3,12 @@
 // text console, and the few operations that one subsystem offers the others.
 // app/ creates one GameContext for the run and passes it by reference.
 #include <functional>
-
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine.h"
-#include "frontend/i18n_dict.h"
+#include "game/language_table.h"
 
 namespace quill {
 
