@@ -25,7 +25,7 @@ void GameApp::addDriverCommands(engine::Driver& driver) {
     driver.addCommand("state", [this](const engine::Driver::Args&, const std::string&) {
         nlohmann::json s;
         s["pace"] = m_context.pace;
-        s["gamePaused"] = m_context.gamePaused;
+        s["gamePaused"] = m_context.gamePaused();
         s["gameover"] = m_context.gameover;
         if (m_context.journeyState) m_context.journeyState(s);
         return s;

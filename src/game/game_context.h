@@ -9,6 +9,7 @@
 
 #include "engine.h"
 #include "game/language_table.h"
+#include "game/store_keys.h"
 
 namespace quill {
 
@@ -39,8 +40,10 @@ struct GameContext {
     // Program-wide values outside the store. `pace` is the caravan's pace inside
     // the journey (the program-wide `speed` of the game's rules), not the speed factor.
     double pace = 0;
-    bool gamePaused = false;
     bool gameover = false;
+    // The pause has one copy, the game variable `gamePaused`, so a driver script's
+    // `set gamePaused` pauses the game and `state` answers what the game obeys.
+    bool gamePaused() const { return engine.store.get(keys::gamePaused).isTrue(); }
     // The language copy a screen takes before it picks texts, and the dictionary
     // table of the current language (set by each menu screen before its labels).
     std::string language;

@@ -25,7 +25,7 @@ bool dayPassed(Journey& j) {
 }
 
 void onDayTimer(Journey& j) {
-    if (j.game.gamePaused) return;
+    if (j.game.gamePaused()) return;
     dayPassed(j);
 }
 
@@ -50,7 +50,7 @@ void onJourneyFrame(Journey& j, double nowMs) {
         }
         j.store.set(keys::skipFrame, false);
     }
-    if (j.game.gamePaused) {
+    if (j.game.gamePaused()) {
         j.frameClock = nowMs;
         return;
     }

@@ -36,7 +36,6 @@ std::function<void()> Journey::guarded(std::function<void()> fn) {
 }
 
 void Journey::setGamePausedState(bool paused) {
-    game.gamePaused = paused;
     store.set(keys::gamePaused, paused);
     controls.setPauseText(paused);
     refreshControls();
@@ -49,7 +48,7 @@ void Journey::refreshControls() {
 }
 
 void Journey::togglePause() {
-    if (acceptsControl()) setGamePausedState(!store.get(keys::gamePaused).isTrue());
+    if (acceptsControl()) setGamePausedState(!game.gamePaused());
 }
 
 void Journey::unPauseGame() {

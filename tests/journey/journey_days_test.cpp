@@ -22,11 +22,11 @@ TEST_P(JourneyStarving, ThePartyStarvesOnTheDayFoodFallsToTwoOrLess) {
     for (int day = 1; day < c.starvingDay; ++day) {
         quietTicks(60);
         EXPECT_EQ(journey().days, day);
-        EXPECT_FALSE(ctx().gamePaused) << "day " << day;
+        EXPECT_FALSE(ctx().gamePaused()) << "day " << day;
     }
     quietTicks(60);
     EXPECT_EQ(journey().days, c.starvingDay);
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     waitForPrint();
     EXPECT_EQ(consoleText(), "You have starved to death.|||        GAME OVER");
     tapContinue();

@@ -13,14 +13,14 @@ TEST_F(JourneyEvents, ACurseMarksTheDrawnHeroineOnceAndSaysSo) {
     force({10, 3});
     waitMs(1000);
     EXPECT_TRUE(quill::isCursed(heroine(3)));
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     waitForPrint();
     EXPECT_EQ(consoleText(), "Lily has been cursed!");
     tapContinue();
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
     force({10, 3});
     waitMs(1000);
-    EXPECT_TRUE(ctx().gamePaused);  // an already cursed heroine: paused, nothing shown
+    EXPECT_TRUE(ctx().gamePaused());  // an already cursed heroine: paused, nothing shown
     EXPECT_FALSE(continueVisible());
     EXPECT_NE(findText("[Unpause]"), nullptr);
 }
@@ -60,7 +60,7 @@ TEST_F(JourneyEvents, RobbingAnEmptyStockLeavesTheGamePausedWithoutAMessage) {
     store().set("gold", 0);
     force({60, 1});
     waitMs(1000);
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     EXPECT_FALSE(continueVisible());
     EXPECT_EQ(number("gold"), 0);
 }
@@ -72,7 +72,7 @@ TEST_F(JourneyEvents, ARutCostsADayOffTheRoadAndNothingOnIt) {
     force({150});
     waitMs(1000);
     EXPECT_EQ(journey().days, 0);
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
     placeCaravan(1500, 900);
     quietTicks(1);
     force({150});

@@ -12,7 +12,7 @@ using JourneyMovement = JourneyTest;
 TEST_F(JourneyMovement, OpensWithTheMessageThenContinueStartsPlayAtTheStartPoint) {
     enterJourney("normal", "English", false);
     EXPECT_EQ(scene(), "mainGameScreen");
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     EXPECT_TRUE(store().get("gamePaused").isTrue());
     EXPECT_NE(findText("[Unpause]"), nullptr);
     EXPECT_NE(findText("0 Days Passed"), nullptr);
@@ -26,7 +26,7 @@ TEST_F(JourneyMovement, OpensWithTheMessageThenContinueStartsPlayAtTheStartPoint
 
     tapContinue();
     EXPECT_TRUE(store().get("gameStarted").isTrue());
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
     EXPECT_NE(findText("[Pause]"), nullptr);
     EXPECT_FALSE(continueVisible());
     EXPECT_FLOAT_EQ(journey().caravan.x(), 100);
@@ -89,7 +89,7 @@ TEST_F(JourneyMovement, SteeringWhilePausedTurnsTheArrowAtOnceButTheCaravanWaits
     quietTicks(1);  // the caravan now stands where the store says
     EXPECT_NEAR(store().get("caravan").field("y").number(), 899, 1e-9);
     press(*findText("[Pause]"));
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     eng().input.touch({engine::TouchPhase::began, 750, 50, 750, 50});
     eng().input.touch({engine::TouchPhase::moved, 180, 50, 750, 50});
     EXPECT_FLOAT_EQ(journey().caravan.heading(), 180);

@@ -67,7 +67,7 @@ TEST_F(EditorRules, AnEventThatFindsNothingLeavesTheCaravanMoving) {
     for (const char* key : {"gold", "HPpotions", "MPpotions"}) store().set(key, 0);
     force({60, 1, 5000, 5000});
     waitMs(1000);
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
     EXPECT_FALSE(continueVisible());
     waitMs(1000);
     EXPECT_NEAR(store().get("caravan").field("x").number(), 902, 1e-9);
@@ -88,16 +88,16 @@ TEST_P(EditorRoad, LeavingAndRejoiningTheRoadIsToldAndPauses) {
     EXPECT_FALSE(continueVisible());
     placeCaravan(1500, 700);
     tick();
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     waitForPrint();
     EXPECT_EQ(consoleText(), c.onRoad);
     tapContinue();
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
     tick();  // still on the road
     EXPECT_FALSE(continueVisible());
     placeCaravan(1500, 600);
     tick();
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     waitForPrint();
     EXPECT_EQ(consoleText(), c.offRoad);
 }
