@@ -31,7 +31,8 @@ void TextConsole::initTextScreen(engine::Group* view, const std::string& code) {
         if (engine::isAlive(alive)) continue_();
     });
     m_grid.createRows();
-    // The journey reads this control's visibility to learn whether a message waits.
+    // The game variable is for scripts that look at the control; the game asks
+    // the console itself whether a message waits.
     m_engine.store.set(keys::lblContinue, engine::Value(m_view.continueControl().as<engine::DisplayObject>()));
 }
 

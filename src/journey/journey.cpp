@@ -98,8 +98,7 @@ void Journey::initTextScreenByCorrectLanguage() {
 }
 
 bool Journey::messageWaiting() const {
-    engine::ObjectRef control = store.get(keys::lblContinue).object();
-    return control && control->visible();
+    return console.view().continueVisible();
 }
 
 CaravanPose Journey::pose() const { return {caravan.x(), caravan.y(), caravan.heading()}; }
