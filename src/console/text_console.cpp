@@ -121,7 +121,7 @@ void TextConsole::closeFastMessage() {
     disableContinueButton();
     hideTextArea();
     if (!m_context) return;
-    auto resume = m_context->setGamePausedState;  // a copy: resuming may replace it
+    auto resume = m_context->journey.setGamePausedState;  // a copy: resuming may replace it
     if (resume) resume(false);
 }
 

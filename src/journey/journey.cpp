@@ -145,8 +145,8 @@ void Journey::transitionCompleted() {
 }
 
 void Journey::setPace(double p) {
-    if (p == game.pace) return;
-    game.pace = p;
+    if (p == game.journey.pace) return;
+    game.journey.pace = p;
     animateUnicorns();
 }
 

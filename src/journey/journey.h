@@ -77,7 +77,7 @@ public:
     // Every change of pace, by a button or by a rule, restarts the animation at
     // the new pace (stopping it at 0).
     void setPace(double pace);
-    double pace() const { return game.pace; }
+    double pace() const { return game.journey.pace; }
 
     // Days label, resting menu.
     void showDays();

@@ -31,7 +31,7 @@ void JourneyScene::onCreate() {
     m_game.translate = i18n_setlang(m_game.language);
     j.controls.createTop(m_game, j.layers, [&j] { j.togglePause(); }, [&j](float heading) { j.steer(heading); });
     if (m_variant.progressControls) connectSaveLoadQuit(j);
-    m_game.pace = 0;
+    m_game.journey.pace = 0;
     m_game.gameover = false;
     j.restingActions = restingActionsFor(j);
     connectContext();
@@ -114,8 +114,8 @@ void JourneyScene::onDestroy() {
 
 void JourneyScene::connectContext() {
     Journey* j = m_journey.get();
-    m_game.setGamePausedState = [j](bool paused) { j->setGamePausedState(paused); };
-    m_game.journeyState = [j](nlohmann::json& s) {
+    m_game.journey.setGamePausedState = [j](bool paused) { j->setGamePausedState(paused); };
+    m_game.journey.journeyState = [j](nlohmann::json& s) {
         s["days"] = j->days;
         s["onRoad"] = j->onRoad;
         s["unicorns"] = engine::toJson(engine::Value(j->unicorns));
@@ -127,8 +127,8 @@ void JourneyScene::connectContext() {
 }
 
 void JourneyScene::disconnectContext() {
-    m_game.setGamePausedState = nullptr;
-    m_game.journeyState = nullptr;
+    m_game.journey.setGamePausedState = nullptr;
+    m_game.journey.journeyState = nullptr;
 }
 
 }  // namespace quill

@@ -115,7 +115,7 @@ TEST_P(JourneyRivers, TheCrossingTakesItsBranch) {
     else (*heroine(3))["MP"] = c.crosserMP;
     placeCaravan(c.x, 300, 0);
     tick();
-    EXPECT_EQ(ctx().pace, 0);
+    EXPECT_EQ(ctx().journey.pace, 0);
     waitForPrint();
     EXPECT_EQ(consoleText(), c.firstMessage);
     force({c.draw});
@@ -183,7 +183,7 @@ TEST_F(JourneyEvents, TheSeaDrownsTheParty) {
     faster(1);
     placeCaravan(1100, 300, 0);
     tick();
-    EXPECT_EQ(ctx().pace, 0);
+    EXPECT_EQ(ctx().journey.pace, 0);
     waitForPrint();
     EXPECT_EQ(consoleText(), "You have drowned in the ocean.|||        GAME OVER");
     EXPECT_TRUE(journey().caravan.group().visible());

@@ -32,21 +32,21 @@ TEST_F(JourneyMovement, OpensWithTheMessageThenContinueStartsPlayAtTheStartPoint
     EXPECT_FLOAT_EQ(journey().caravan.x(), 100);
     EXPECT_FLOAT_EQ(journey().caravan.y(), 900);
     EXPECT_FLOAT_EQ(journey().caravan.heading(), 45);
-    EXPECT_EQ(ctx().pace, 0);
+    EXPECT_EQ(ctx().journey.pace, 0);
 }
 
 TEST_F(JourneyMovement, PaceStepsByHalvesWithoutUpperLimitAndNeverBelowZero) {
     enterJourney();
     faster(10);
-    EXPECT_DOUBLE_EQ(ctx().pace, 5);
+    EXPECT_DOUBLE_EQ(ctx().journey.pace, 5);
     slower(9);
-    EXPECT_DOUBLE_EQ(ctx().pace, 0.5);
+    EXPECT_DOUBLE_EQ(ctx().journey.pace, 0.5);
     EXPECT_FALSE(journey().restingMenu.visible());
     slower();
-    EXPECT_DOUBLE_EQ(ctx().pace, 0);
+    EXPECT_DOUBLE_EQ(ctx().journey.pace, 0);
     EXPECT_TRUE(journey().restingMenu.visible());
     slower();
-    EXPECT_DOUBLE_EQ(ctx().pace, 0);
+    EXPECT_DOUBLE_EQ(ctx().journey.pace, 0);
     EXPECT_TRUE(journey().restingMenu.visible());
     faster();
     EXPECT_FALSE(journey().restingMenu.visible());
@@ -160,7 +160,7 @@ TEST_P(JourneyRuleStops, TheFramesStandStillWhenARuleSetsThePaceToZero) {
         waitMs(1000);
         if (c.continueFirst) tapContinue();
     }
-    EXPECT_EQ(ctx().pace, 0);
+    EXPECT_EQ(ctx().journey.pace, 0);
     EXPECT_FALSE(journey().caravan.animating());
     const int frame = journey().caravan.visibleFrame();
     waitMs(2000);

@@ -54,7 +54,7 @@ TEST_P(JourneyExits, TheCaravanReappearsAtTheExitWithTheStoredDaysArcAndUnicorns
     EXPECT_FLOAT_EQ(journey().controls.arcX(), 180);
     EXPECT_EQ(journey().unicorns, unicorns);
     EXPECT_FALSE(ctx().gamePaused());
-    EXPECT_EQ(ctx().pace, 0);
+    EXPECT_EQ(ctx().journey.pace, 0);
     EXPECT_FALSE(continueVisible());
     EXPECT_EQ(quill::heroineHP(heroine(1)), c.partyKept ? 7 : 100);
     EXPECT_EQ(quill::isCursed(heroine(1)), c.partyKept);

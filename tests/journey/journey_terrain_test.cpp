@@ -150,7 +150,7 @@ TEST_P(JourneyLandmarks, ALandmarkOrEndingShowsItsMessageOnceThenHandsOver) {
     placeCaravan(c.x, c.y, 0);
     force({5000});
     waitMs(1000);
-    EXPECT_EQ(ctx().pace, c.stops ? 0 : 1);
+    EXPECT_EQ(ctx().journey.pace, c.stops ? 0 : 1);
     waitForPrint();
     EXPECT_EQ(consoleText(), c.message);
     // The message owns the console until its Continue: the pause toggle does not
@@ -194,7 +194,7 @@ TEST_F(JourneyTerrain, TheTeleporterStopsTheCaravanAndGlidesItToItsExit) {
     placeCaravan(1200, 300, 0);
     force({5000});
     waitMs(1000);
-    EXPECT_EQ(ctx().pace, 0);
+    EXPECT_EQ(ctx().journey.pace, 0);
     EXPECT_TRUE(ctx().gamePaused());
     EXPECT_FALSE(continueVisible());
     waitMs(1600);
@@ -242,8 +242,8 @@ TEST_F(JourneyTerrain, AFallFromTheCliffEndsTheGame) {
     frames(1);
     EXPECT_TRUE(ctx().gameover);
     EXPECT_EQ(scene(), "GameOver");
-    EXPECT_FALSE(ctx().setGamePausedState);
-    EXPECT_FALSE(ctx().journeyState);
+    EXPECT_FALSE(ctx().journey.setGamePausedState);
+    EXPECT_FALSE(ctx().journey.journeyState);
     EXPECT_EQ(eng().audio.music(), std::nullopt);
 }
 
