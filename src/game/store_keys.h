@@ -57,7 +57,7 @@ inline constexpr char enteredElvenTown1[] = "enteredElvenTown1";
 inline constexpr char enteredElvenTown2[] = "enteredElvenTown2";
 inline constexpr char enteredElvenTown3[] = "enteredElvenTown3";
 inline constexpr char enteredGoblinTown[] = "enteredGoblinTown";
-inline constexpr char enteredMistalsEnd[] = "enteredMistalsEnd";
+inline constexpr char enteredMistalsEnd[] = "enteredMistalsEnd";  // the game's own spelling
 inline constexpr char wentHunting[] = "wentHunting";
 
 // The parameters a scene reads on entry, set by the scene that leads to it.
