@@ -93,9 +93,9 @@ void BM_OneHourOfPlay(benchmark::State& state) {
         run.frames(60 * 60 * 60);
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         quill::GameContext& c = run.app.context();
-        if (c.pace != 1 || c.gamePaused || c.gameover) {
+        if (c.journey.pace != 1 || c.gamePaused() || c.gameover) {
             for (auto& l : run.app.engine().log.takeRecent()) fprintf(stderr, "%s\n", l.c_str());
-            fprintf(stderr, "pace %g paused %d gameover %d scene %s\n", c.pace, c.gamePaused, c.gameover,
+            fprintf(stderr, "pace %g paused %d gameover %d scene %s\n", c.journey.pace, c.gamePaused(), c.gameover,
                     run.app.engine().scenes.currentName().c_str());
             state.SkipWithError("the caravan stopped during the hour");
             break;

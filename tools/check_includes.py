@@ -38,10 +38,9 @@ RULES = [
     Rule("src/", (), "header", PLATFORM_HEADERS, "a platform header outside engine/backend/"),
     Rule("engine/", ("engine/backend/",), "macro", PLATFORM_MACROS, "a platform test outside engine/backend/"),
     Rule("src/", (), "macro", PLATFORM_MACROS, "a platform test outside engine/backend/"),
-    # To be switched on once the context the scenes share has moved below the
-    # subsystems (it lives in src/app/ until then): only the composition root
-    # includes src/app/.
-    # Rule("src/", ("src/app/",), "path", "src/app/", "a subsystem includes the composition root"),
+    # Only the composition root includes src/app/: the context the scenes share
+    # lives below them, in src/game/.
+    Rule("src/", ("src/app/",), "path", "src/app/", "a subsystem includes the composition root"),
 ]
 
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}

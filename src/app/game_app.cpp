@@ -24,10 +24,10 @@ void GameApp::start(std::uint32_t seed) {
 void GameApp::addDriverCommands(engine::Driver& driver) {
     driver.addCommand("state", [this](const engine::Driver::Args&, const std::string&) {
         nlohmann::json s;
-        s["pace"] = m_context.pace;
-        s["gamePaused"] = m_context.gamePaused;
+        s["pace"] = m_context.journey.pace;
+        s["gamePaused"] = m_context.gamePaused();
         s["gameover"] = m_context.gameover;
-        if (m_context.journeyState) m_context.journeyState(s);
+        if (m_context.journey.journeyState) m_context.journey.journeyState(s);
         return s;
     });
     driver.addCommand("console", [this](const engine::Driver::Args&, const std::string&) {

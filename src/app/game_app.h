@@ -3,11 +3,11 @@
 // scenes. main() makes one; tests and benchmarks make their own.
 #include <cstdint>
 
-#include "app/game_context.h"
 #include "console/text_console.h"
 #include "dialogs/dialogs.h"
 #include "driver/driver.h"
 #include "engine.h"
+#include "game/game_context.h"
 
 namespace engine {
 class Backend;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "app/options.h"
 #include "platform/hosts.h"
 #include "platform/paths.h"

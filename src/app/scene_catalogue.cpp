@@ -8,6 +8,7 @@
 #include "frontend/settings_menu_scene.h"
 #include "frontend/story_choice_scene.h"
 #include "frontend/title_scene.h"
+#include "game/scene_names.h"
 #include "hunt/thornhop_scene.h"
 #include "journey/journey_scene.h"
 #include "level_editor/level_editor_scene.h"
@@ -27,27 +28,27 @@ void add(GameContext& game, const char* name) {
 }  // namespace
 
 void registerScenes(GameContext& game) {
-    add<TitleScene>(game, "title");
-    add<LanguageMenuScene>(game, "menu");
-    add<SettingsMenuScene>(game, "SettingsMenu");
-    add<ChooseDifficultyScene>(game, "chooseDifficulty");
-    add<StoryChoiceScene>(game, "sotryOrSkipStory");
-    add<GameOverScene>(game, "GameOver");
-    add<JourneyScene>(game, "mainGameScreen");
-    add<LevelEditorScene>(game, "levelEditor");
-    add<LinuxScreenKeyboardScene>(game, "LinuxScreenKeyboardScene");
-    add<NameAdventurerScene>(game, "nameAdventurer");
-    add<InputScene>(game, "InputScene");
-    for (const char* prompt : {"nameAdventurer", "InputScene"})
+    add<TitleScene>(game, sceneNames::title);
+    add<LanguageMenuScene>(game, sceneNames::menu);
+    add<SettingsMenuScene>(game, sceneNames::SettingsMenu);
+    add<ChooseDifficultyScene>(game, sceneNames::chooseDifficulty);
+    add<StoryChoiceScene>(game, sceneNames::sotryOrSkipStory);
+    add<GameOverScene>(game, sceneNames::GameOver);
+    add<JourneyScene>(game, sceneNames::mainGameScreen);
+    add<LevelEditorScene>(game, sceneNames::levelEditor);
+    add<LinuxScreenKeyboardScene>(game, sceneNames::LinuxScreenKeyboardScene);
+    add<NameAdventurerScene>(game, sceneNames::nameAdventurer);
+    add<InputScene>(game, sceneNames::InputScene);
+    for (const char* prompt : {sceneNames::nameAdventurer, sceneNames::InputScene})
         game.engine.scenes.setEntryCheck(prompt, [&game] { return missingPromptParameters(game); });
-    add<ThornhopScene>(game, "thornhop");
-    add<LandmarkScene>(game, "showLandmark");
-    add<BuyStoreItemGeneralScene>(game, "buyStoreItemGeneral");
-    add<ShopMenuScene>(game, "shopMenu");
-    add<FoodSuppliesShopGeneral>(game, "FoodSuppliesShopGeneral");
-    add<MPPotionsShopGeneral>(game, "MPPotionsShopGeneral");
-    add<HPPotionsShopGeneral>(game, "HPPotionsShopGeneral");
-    add<UnicornStableGeneral>(game, "unicornStableGeneral");
+    add<ThornhopScene>(game, sceneNames::thornhop);
+    add<LandmarkScene>(game, sceneNames::showLandmark);
+    add<BuyStoreItemGeneralScene>(game, sceneNames::buyStoreItemGeneral);
+    add<ShopMenuScene>(game, sceneNames::shopMenu);
+    add<FoodSuppliesShopGeneral>(game, sceneNames::FoodSuppliesShopGeneral);
+    add<MPPotionsShopGeneral>(game, sceneNames::MPPotionsShopGeneral);
+    add<HPPotionsShopGeneral>(game, sceneNames::HPPotionsShopGeneral);
+    add<UnicornStableGeneral>(game, sceneNames::unicornStableGeneral);
     registerStoryScenes(game);  // "tavern" to "fiveHeroinesConversation"
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/game_context.h"
+#include "game/game_context.h"
 
 namespace quill {
 

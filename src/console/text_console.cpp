@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "console/text_bytes.h"
+#include "game/store_keys.h"
 
 namespace quill {
 
@@ -14,8 +15,8 @@ constexpr double fastForwardPeriodMs = 1;  // the platform's fastest, whatever `
 }  // namespace
 
 TextConsole::TextConsole(engine::Engine& engine) : m_engine(engine) {
-    m_engine.store.setDefault("speed", 1);
-    m_engine.store.set("lblContinue", engine::Value());
+    m_engine.store.setDefault(keys::speed, 1);
+    m_engine.store.set(keys::lblContinue, engine::Value());
 }
 
 void TextConsole::initTextScreen(engine::Group* view, const std::string& code) {
@@ -30,8 +31,9 @@ void TextConsole::initTextScreen(engine::Group* view, const std::string& code) {
         if (engine::isAlive(alive)) continue_();
     });
     m_grid.createRows();
-    // The journey reads this control's visibility to learn whether a message waits.
-    m_engine.store.set("lblContinue", engine::Value(m_view.continueControl().as<engine::DisplayObject>()));
+    // The game variable is for scripts that look at the control; the game asks
+    // the console itself whether a message waits.
+    m_engine.store.set(keys::lblContinue, engine::Value(m_view.continueControl().as<engine::DisplayObject>()));
 }
 
 void TextConsole::showTextArea() { m_view.setTextVisible(true); }
@@ -81,7 +83,7 @@ void TextConsole::QUESLOWPRINT(const std::string& text) { m_slow.QUESLOWPRINT(te
 
 void TextConsole::SLOWPRINT(double delayMs, const std::string& text, std::function<void()> onContinue) {
     // "1" and "2" from the settings screen read as the numbers they spell.
-    const double speedFactor = m_engine.store.get("speed").number(1);
+    const double speedFactor = m_engine.store.get(keys::speed).number(1);
     m_slow.start(text, std::move(onContinue), layout().japanese);
     startCharTimer(delayMs * speedFactor);
     enableContinueButton();
@@ -119,7 +121,7 @@ void TextConsole::closeFastMessage() {
     disableContinueButton();
     hideTextArea();
     if (!m_context) return;
-    auto resume = m_context->setGamePausedState;  // a copy: resuming may replace it
+    auto resume = m_context->journey.setGamePausedState;  // a copy: resuming may replace it
     if (resume) resume(false);
 }
 

@@ -3,6 +3,7 @@
 #include "console/text_console.h"
 #include "dialogs/input_buffer_rules.h"
 #include "dialogs/screen_keyboard_layout.h"
+#include "game/store_keys.h"
 #include "ui/menu_widgets.h"
 
 namespace quill {
@@ -141,7 +142,7 @@ void LinuxInputBox::removerInputBox() {
 void LinuxInputBox::inputAccepted() {
     m_layer->setVisible(false);
     m_console.disableContinueButton();
-    m_engine.store.set("inputBuffer", m_inputBuffer);
+    m_engine.store.set(keys::inputBuffer, m_inputBuffer);
     m_engine.scenes.gotoScene(m_engine.scenes.previousName());
 }
 

@@ -1,13 +1,14 @@
 #include "dialogs/keyboard_scene.h"
 
 #include "dialogs/dialogs.h"
+#include "game/store_keys.h"
 
 namespace quill {
 
 void LinuxScreenKeyboardScene::onShowDid() {
     const engine::Store& store = m_game.store();
-    m_game.dialogs->inputBox.showInputBox(store.get("inputBoxPrompt").text(), nullptr,
-                                          store.get("defaultName").text(), viewLifetime());
+    m_game.dialogs->inputBox.showInputBox(store.get(keys::inputBoxPrompt).text(), nullptr,
+                                          store.get(keys::defaultName).text(), viewLifetime());
 }
 
 void LinuxScreenKeyboardScene::onHideDid() {

@@ -3,12 +3,10 @@
 // sets `inputBuffer` to "input unset", `inputBoxPrompt` and `defaultName`, and
 // comes here; acceptance stores the text in `inputBuffer` and goes back to it.
 // The scene's own view stays empty.
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "engine.h"
 
 namespace quill {
-
-inline const std::string keyboardSceneName = "LinuxScreenKeyboardScene";
 
 class LinuxScreenKeyboardScene : public engine::Scene {
 public:

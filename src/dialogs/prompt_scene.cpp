@@ -6,6 +6,8 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/helper_functions.h"
 #include "dialogs/keyboard_scene.h"
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "ui/menu_widgets.h"
 
 namespace quill {
@@ -21,26 +23,34 @@ std::optional<std::string> languageCode(const std::string& language) {
     if (language == "Spanish") return "ES";
     return std::nullopt;
 }
+
+// The prompt's text before and after the answer, for a language code.
+const char* prompt1Key(const std::string& code) {
+    return code == "JP" ? keys::prompt1JP : code == "ES" ? keys::prompt1ES : keys::prompt1EN;
+}
+const char* prompt2Key(const std::string& code) {
+    return code == "JP" ? keys::prompt2JP : code == "ES" ? keys::prompt2ES : keys::prompt2EN;
+}
 }  // namespace
 
 std::string missingPromptParameters(GameContext& game) {
     const engine::Store& store = game.store();
     std::string missing;
-    for (const char* key : {"language", "setVariable", "nextScreenName"})
+    for (const char* key : {keys::language, keys::setVariable, keys::nextScreenName})
         if (!store.get(key).isText() || store.get(key).text().empty()) missing += std::string(missing.empty() ? "" : ", ") + key;
     if (!missing.empty()) return "needs the game variables that the screen opening it sets: " + missing + " missing";
-    if (!languageCode(store.get("language").text()))
+    if (!languageCode(store.get(keys::language).text()))
         return "needs the game variable language to be \"English\", \"Japanese\" or \"Spanish\"";
-    if (!game.engine.scenes.exists(store.get("nextScreenName").text()))
+    if (!game.engine.scenes.exists(store.get(keys::nextScreenName).text()))
         return "needs the game variable nextScreenName to name a scene";
     return "";
 }
 
-void PromptScene::onCreate() { m_game.store().setDefault("inputBuffer", noAnswer); }
+void PromptScene::onCreate() { m_game.store().setDefault(keys::inputBuffer, noAnswer); }
 
 void PromptScene::onShowDid() {
-    drawBackground(m_game, view(), param("backgroundImage"), 1000, 800);
-    m_game.language = param("language");
+    drawBackground(m_game, view(), param(keys::backgroundImage), 1000, 800);
+    m_game.language = param(keys::language);
     const std::optional<std::string> lang = languageCode(m_game.language);
     if (!lang) return;  // an unknown language shows the picture alone
     TextConsole& console = m_game.console;
@@ -48,7 +58,7 @@ void PromptScene::onShowDid() {
     console.showTextArea();
     console.CLS();
     console.disableContinueButton();  // the console stays empty on these screens
-    const engine::Value answer = m_game.store().get("inputBuffer");
+    const engine::Value answer = m_game.store().get(keys::inputBuffer);
     // A typed "input unset" cannot be told from no answer: it is asked again.
     if (answer.isText() && answer.text() != noAnswer) verifyName(*lang, answer.text());
     else promptsetVariable(*lang);
@@ -56,15 +66,15 @@ void PromptScene::onShowDid() {
 
 void PromptScene::promptsetVariable(const std::string& lang) {
     engine::Store& store = m_game.store();
-    store.set("inputBuffer", noAnswer);
-    store.set("inputBoxPrompt", param("prompt1" + lang) + ":");
-    m_game.engine.scenes.gotoScene(keyboardSceneName);
+    store.set(keys::inputBuffer, noAnswer);
+    store.set(keys::inputBoxPrompt, param(prompt1Key(lang)) + ":");
+    m_game.engine.scenes.gotoScene(sceneNames::LinuxScreenKeyboardScene);
     m_game.console.disableContinueButton();
 }
 
 void PromptScene::verifyName(const std::string& lang, const std::string& text) {
     const std::string shown = m_kind == PromptKind::name ? firstToUpper(text) : text;
-    const std::string message = param("prompt1" + lang) + shown + param("prompt2" + lang);
+    const std::string message = param(prompt1Key(lang)) + shown + param(prompt2Key(lang));
     // The box outlives this view; an answer after the scene has gone does nothing.
     engine::LifetimeToken alive = viewLifetime();
     m_game.dialogs->AlertBox(
@@ -79,16 +89,16 @@ void PromptScene::verifyName(const std::string& lang, const std::string& text) {
 
 void PromptScene::accept() {
     engine::Store& store = m_game.store();
-    const std::string typed = store.get("inputBuffer").text();
+    const std::string typed = store.get(keys::inputBuffer).text();
     if (m_kind == PromptKind::name) {
-        store.set(param("setVariable"), firstToUpper(typed));
-        store.set("inputBuffer", noAnswer);
+        store.set(param(keys::setVariable), firstToUpper(typed));
+        store.set(keys::inputBuffer, noAnswer);
     } else {
-        store.set(param("setVariable"), typed);
+        store.set(param(keys::setVariable), typed);
     }
     // Discarded once left, so its next entry takes the next question's parameters.
     m_game.engine.scenes.removeScene(name());
-    m_game.engine.scenes.gotoScene(param("nextScreenName"), promptFadeMs);
+    m_game.engine.scenes.gotoScene(param(keys::nextScreenName), promptFadeMs);
 }
 
 }  // namespace quill

@@ -7,7 +7,7 @@
 // "input unset" asks, anything else is an answer to confirm.
 #include <string>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "engine.h"
 
 namespace quill {

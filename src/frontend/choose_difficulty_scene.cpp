@@ -1,5 +1,8 @@
 #include "frontend/choose_difficulty_scene.h"
 
+#include "frontend/i18n_dict.h"
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "ui/menu_widgets.h"
 #include "journey/new_game_reset.h"
 
@@ -15,17 +18,17 @@ const Difficulty* difficulties() {
 }
 
 void applyDifficulty(engine::Store& store, const Difficulty& d) {
-    store.set("difficulty", d.difficulty);
-    store.set("gold", d.gold);
-    store.set("HPpotions", d.HPpotions);
-    store.set("MPpotions", d.MPpotions);
-    store.set("NumberOfUnicorns", d.NumberOfUnicorns);
-    store.set("KGofFood", d.KGofFood);
+    store.set(keys::difficulty, d.difficulty);
+    store.set(keys::gold, d.gold);
+    store.set(keys::HPpotions, d.HPpotions);
+    store.set(keys::MPpotions, d.MPpotions);
+    store.set(keys::NumberOfUnicorns, d.NumberOfUnicorns);
+    store.set(keys::KGofFood, d.KGofFood);
     clearJourneyProgress(store);
 }
 
 void ChooseDifficultyScene::onShowDid() {
-    m_game.language = m_game.store().get("language").text();
+    m_game.language = m_game.store().get(keys::language).text();
     m_game.translate = i18n_setlang(m_game.language);
     engine::Group& v = view();
     const float cx = engine::contentCentreX;
@@ -36,7 +39,7 @@ void ChooseDifficultyScene::onShowDid() {
         const Difficulty& d = difficulties()[i];
         addButton(m_game, v, label(m_game.translate, d.key), cx, 470 + 110 * i, 40, [this, &d] {
             applyDifficulty(m_game.store(), d);
-            m_game.engine.scenes.gotoScene("sotryOrSkipStory");
+            m_game.engine.scenes.gotoScene(sceneNames::sotryOrSkipStory);
         });
     }
 }

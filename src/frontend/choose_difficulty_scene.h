@@ -1,6 +1,6 @@
 #pragma once
 // "chooseDifficulty": sets the party's starting resources, then the story choice.
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "engine.h"
 
 namespace quill {

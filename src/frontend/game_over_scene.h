@@ -1,7 +1,7 @@
 #pragma once
 // "GameOver": the end of a lost game. "OK" restarts the theme and then, by
 // platform, opens the maker's web page (browser) or ends the application.
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "engine.h"
 
 namespace quill {

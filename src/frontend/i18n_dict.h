@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-namespace quill {
+#include "game/language_table.h"
 
-using LanguageTable = std::map<std::string, std::string>;
+namespace quill {
 
 // Language name ("English", "Japanese", "Spanish") to its table.
 const std::map<std::string, LanguageTable>& i18n();

@@ -1,5 +1,8 @@
 #include "frontend/language_menu_scene.h"
 
+#include "frontend/i18n_dict.h"
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "ui/menu_widgets.h"
 
 namespace quill {
@@ -21,12 +24,12 @@ void LanguageMenuScene::onShowDid() {
     addButton(m_game, v, label(i18n_setlang("Japanese"), "Language"), cx, 550, 44, [this] { gotoGameJapanese(); });
     addButton(m_game, v, label(i18n_setlang("Spanish"), "Language"), cx, 630, 44, [this] { gotoGameSpanish(); });
     addButton(m_game, v, "Settings, 設定, Opciones", cx, 760, 44,
-              [this] { m_game.engine.scenes.gotoScene("SettingsMenu"); });
+              [this] { m_game.engine.scenes.gotoScene(sceneNames::SettingsMenu); });
 }
 
 void LanguageMenuScene::gotoGame(const std::string& language) {
-    m_game.store().set("language", language);
-    m_game.engine.scenes.gotoScene("chooseDifficulty", 400);
+    m_game.store().set(keys::language, language);
+    m_game.engine.scenes.gotoScene(sceneNames::chooseDifficulty, 400);
 }
 
 }  // namespace quill

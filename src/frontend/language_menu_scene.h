@@ -3,7 +3,7 @@
 // screen; the settings button opens "SettingsMenu".
 #include <string>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "engine.h"
 
 namespace quill {

@@ -1,7 +1,7 @@
 #pragma once
 // "SettingsMenu": the speed factor, "1" for fast and "2" for slow. It does not
 // show which speed is set.
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "engine.h"
 
 namespace quill {

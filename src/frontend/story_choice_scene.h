@@ -2,7 +2,7 @@
 // "sotryOrSkipStory" (the name is spelt so on purpose: other screens go to it by
 // this name). Story mode opens the prologue, skipping it opens the journey. The
 // level editor's entry is created hidden and never shown.
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "engine.h"
 
 namespace quill {

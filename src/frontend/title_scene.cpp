@@ -1,5 +1,6 @@
 #include "frontend/title_scene.h"
 
+#include "game/scene_names.h"
 #include "ui/menu_widgets.h"
 
 namespace quill {
@@ -13,7 +14,7 @@ void TitleScene::onShowDid() {
 
 void TitleScene::gotoMenu() {
     m_timer.cancel();
-    m_game.engine.scenes.gotoScene("menu", 400);
+    m_game.engine.scenes.gotoScene(sceneNames::menu, 400);
 }
 
 }  // namespace quill

@@ -1,7 +1,7 @@
 #pragma once
 // "title": the theme, the background and the game's name; gives way to the
 // language menu after 5000 ms with a fade. It has no controls.
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "engine.h"
 
 namespace quill {

@@ -1,5 +1,7 @@
 #include "hunt/hunt.h"
 
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "input/touch_reach.h"
 
 namespace quill {
@@ -13,7 +15,7 @@ void hide(engine::DisplayObject* o) {
 Hunt::Hunt(GameContext& game, engine::Group& v)
     : m_game(game), engine(game.engine), view(v), durations(huntDurations(speedFactor())) {}
 
-double Hunt::speedFactor() const { return huntSpeedFactor(engine.store.get("speed").number(1)); }
+double Hunt::speedFactor() const { return huntSpeedFactor(engine.store.get(keys::speed).number(1)); }
 
 // The bar shows the life counter: the hits it takes are the one thing a player
 // needs to see, and the main heroine's HP never changes during a hunt.
@@ -37,7 +39,7 @@ void Hunt::hideEverything() {
 
 void Hunt::returnToMainGameScreen() {
     hideEverything();
-    engine.scenes.gotoScene("mainGameScreen");
+    engine.scenes.gotoScene(sceneNames::mainGameScreen);
 }
 
 bool isWithinBounds(float x, float y, const engine::DisplayObject* control, float reach) {

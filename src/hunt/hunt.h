@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "hunt/hunt_rules.h"
 #include "hunt/hunt_slots.h"
 

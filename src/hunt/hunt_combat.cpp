@@ -1,4 +1,6 @@
 // Shots, kills, hits and the two ends of a hunt: the stage clear and the loss.
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "hunt/hunt.h"
 
 #include "core/value.h"
@@ -66,7 +68,7 @@ void Hunt::checkForStangeClear() {
     std::vector<std::string> types;
     for (auto& c : enemies) types.push_back(c->myType);
     engine::Store& store = engine.store;
-    store.set("KGofFood", engine::addedCount(store.get("KGofFood").number(), catchKg(types)));
+    store.set(keys::KGofFood, engine::addedCount(store.get(keys::KGofFood).number(), catchKg(types)));
     m_game.gameover = true;  // before the hiding, so nothing else of this request runs
     returnToMainGameScreen();
 }
@@ -87,7 +89,7 @@ void Hunt::gameOver() {
 void Hunt::restartGame() {
     hideEverything();
     engine.audio.playSound("audio/Gameover.mp3");
-    engine.scenes.gotoScene("GameOver");
+    engine.scenes.gotoScene(sceneNames::GameOver);
 }
 
 }  // namespace quill

@@ -1,5 +1,6 @@
 // The set-up of a hunt, each time the board is entered, in the game's order.
 #include "core/value.h"
+#include "game/store_keys.h"
 #include "ui/menu_widgets.h"
 #include "hunt/hunt.h"
 #include "hunt/hunt_look.h"
@@ -81,7 +82,7 @@ void Hunt::placeBushes() {
 }
 
 void Hunt::payForTheHunt() {
-    engine::Value party = engine.store.get("characters");
+    engine::Value party = engine.store.get(keys::characters);
     if (!party.list() || party.list()->empty() || !party.list()->front().record()) {
         engine.log.line("thornhop: no main heroine in characters; the hunt costs no MP");
         return;
@@ -89,11 +90,11 @@ void Hunt::payForTheHunt() {
     engine::RecordPtr mc = heroine(engine.store, 1);
     const double mp = heroineMP(mc);
     (*mc)["MP"] = std::max(0.0, mp - huntPrice(mp));
-    engine.store.set("mainCharMPAfterHunting", (*mc)["MP"]);
+    engine.store.set(keys::mainCharMPAfterHunting, (*mc)["MP"]);
 }
 
 void Hunt::placePowerUps() {
-    engine::Value count = engine.store.get("numberOfPowerUps");
+    engine::Value count = engine.store.get(keys::numberOfPowerUps);
     if (!count.isNumber()) engine.log.line("thornhop: numberOfPowerUps is not set; no stars placed");
     const int n = engine::clampedInt(count.number(0), 0, maxPowerUps);
     for (int i = 0; i < n; ++i) generateRandomPowerUp();

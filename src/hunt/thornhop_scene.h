@@ -4,7 +4,7 @@
 // the game at "GameOver".
 #include <memory>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "hunt/hunt.h"
 
 namespace quill {

@@ -1,6 +1,8 @@
 #include "journey/arrivals.h"
 
 #include "core/value.h"
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 
 namespace quill {
 
@@ -27,11 +29,11 @@ void enterTown(Journey& j, const std::string& flag) {
 void enterLandmark(Journey& j, const std::string& flag) {
     if (j.landmarkEntered) return;
     j.landmarkEntered = true;
-    leaveForPlace(j, flag, "showLandmark");
+    leaveForPlace(j, flag, sceneNames::showLandmark);
 }
 
 void gotoLandmark(Journey& j, const std::string& flag, const std::string& picture) {
-    j.store.set("backgroundImage", picture);
+    j.store.set(keys::backgroundImage, picture);
     enterLandmark(j, flag);
 }
 
@@ -58,7 +60,7 @@ void teleportSuccess(Journey& j, const std::string& label) {
 // exit box puts its own message on the console, and that one must stay readable
 // with its Continue (which resumes play, at pace 0 with the resting menu).
 void afterTreasuChest1(Journey& j) {
-    j.store.set("gold", engine::addedCount(j.store.get("gold").number(), treasureGold));
+    j.store.set(keys::gold, engine::addedCount(j.store.get(keys::gold).number(), treasureGold));
     j.setPace(0);
     j.console.hideTextArea();
     j.console.disableContinueButton();

@@ -2,14 +2,15 @@
 
 #include <limits>
 
+#include "game/store_keys.h"
 #include "journey/stamina.h"
 
 namespace quill {
 
 bool dayPassed(Journey& j) {
     if (j.days < std::numeric_limits<int>::max()) j.days += 1;  // a count set from outside may start at the top
-    const double food = j.store.get("KGofFood").number() - foodPerDay;
-    j.store.set("KGofFood", food);
+    const double food = j.store.get(keys::KGofFood).number() - foodPerDay;
+    j.store.set(keys::KGofFood, food);
     if (food <= starvationFood) {
         j.console.hideTextArea();
         j.hideEverything();
@@ -24,7 +25,7 @@ bool dayPassed(Journey& j) {
 }
 
 void onDayTimer(Journey& j) {
-    if (j.game.gamePaused) return;
+    if (j.game.gamePaused()) return;
     dayPassed(j);
 }
 
@@ -43,17 +44,17 @@ void onJourneyFrame(Journey& j, double nowMs) {
     if (j.speedFactor() == 2) {
         // The Slow setting handles every other frame; the skipped one's time is
         // charged with the next.
-        if (!j.store.get("skipFrame").isTrue()) {
-            j.store.set("skipFrame", true);
+        if (!j.store.get(keys::skipFrame).isTrue()) {
+            j.store.set(keys::skipFrame, true);
             return;
         }
-        j.store.set("skipFrame", false);
+        j.store.set(keys::skipFrame, false);
     }
-    if (j.game.gamePaused) {
+    if (j.game.gamePaused()) {
         j.frameClock = nowMs;
         return;
     }
-    const engine::Value countValue = j.store.get("NumberOfUnicorns");
+    const engine::Value countValue = j.store.get(keys::NumberOfUnicorns);
     if (countValue.number() <= 0 && !countValue.isAbsent()) j.setPace(0);
     const double dt = (nowMs - j.frameClock) / 1000;
     j.frameClock = nowMs;
@@ -61,7 +62,7 @@ void onJourneyFrame(Journey& j, double nowMs) {
     const int deaths = stepUnicornStamina(*j.unicorns, j.pace(), count, dt);
     for (int i = 0; i < deaths; ++i)
         j.pauseAndShowQuickMessage(j.text("your unicorns have died!", "ユニコーンが死んだ！", "tus unicornios han muerto!"));
-    if (deaths > 0) j.store.set("NumberOfUnicorns", count);
+    if (deaths > 0) j.store.set(keys::NumberOfUnicorns, count);
 }
 
 }  // namespace quill

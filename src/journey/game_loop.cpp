@@ -21,7 +21,7 @@ void announceRoadChange(Journey& j, bool wasOnRoad, bool applied) {
 }  // namespace
 
 void gameloop(Journey& j) {
-    if (j.game.gamePaused || j.game.gameover) return;
+    if (j.game.gamePaused() || j.game.gameover) return;
     if (!j.policy.travel.checkedEvents || !j.messageWaiting()) {
         randomEvents(j);
         if (j.handedOver()) return;

@@ -1,5 +1,7 @@
 #include "journey/journey.h"
 
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "journey/journey_texts.h"
 
 namespace quill {
@@ -19,7 +21,7 @@ Journey::Journey(GameContext& g, engine::Group& v, JourneyPolicy pol)
 Journey::~Journey() = default;
 
 const std::string& Journey::language() const {
-    game.language = store.get("language").text();
+    game.language = store.get(keys::language).text();
     return game.language;
 }
 
@@ -34,8 +36,7 @@ std::function<void()> Journey::guarded(std::function<void()> fn) {
 }
 
 void Journey::setGamePausedState(bool paused) {
-    game.gamePaused = paused;
-    store.set("gamePaused", paused);
+    store.set(keys::gamePaused, paused);
     controls.setPauseText(paused);
     refreshControls();
 }
@@ -47,7 +48,7 @@ void Journey::refreshControls() {
 }
 
 void Journey::togglePause() {
-    if (acceptsControl()) setGamePausedState(!store.get("gamePaused").isTrue());
+    if (acceptsControl()) setGamePausedState(!game.gamePaused());
 }
 
 void Journey::unPauseGame() {
@@ -89,7 +90,7 @@ void Journey::showControls() {
     console.hideTextArea();
     console.disableContinueButton();
     setGamePausedState(false);
-    store.set("gameStarted", true);
+    store.set(keys::gameStarted, true);
 }
 
 void Journey::initTextScreenByCorrectLanguage() {
@@ -97,8 +98,7 @@ void Journey::initTextScreenByCorrectLanguage() {
 }
 
 bool Journey::messageWaiting() const {
-    engine::ObjectRef control = store.get("lblContinue").object();
-    return control && control->visible();
+    return console.view().continueVisible();
 }
 
 CaravanPose Journey::pose() const { return {caravan.x(), caravan.y(), caravan.heading()}; }
@@ -113,11 +113,11 @@ void Journey::saveCaravan() {
 }
 
 void Journey::storeCaravan(const CaravanPose& p) {
-    store.set("caravan", engine::makeRecord({{"x", p.x}, {"y", p.y}, {"rotation", p.rotation}}));
+    store.set(keys::caravan, engine::makeRecord({{"x", p.x}, {"y", p.y}, {"rotation", p.rotation}}));
 }
 
 std::optional<CaravanPose> Journey::storedCaravan() const {
-    engine::Value c = store.get("caravan");
+    engine::Value c = store.get(keys::caravan);
     if (!c.isRecord()) return std::nullopt;
     return CaravanPose{c.field("x").number(), c.field("y").number(), c.field("rotation").number()};
 }
@@ -139,14 +139,14 @@ void Journey::placeCaravan(double x, double y, double ms) {
 }
 
 void Journey::transitionCompleted() {
-    if (!store.get("gameStarted").isTrue()) return;
+    if (!store.get(keys::gameStarted).isTrue()) return;
     setGamePausedState(false);
     saveCaravan();
 }
 
 void Journey::setPace(double p) {
-    if (p == game.pace) return;
-    game.pace = p;
+    if (p == game.journey.pace) return;
+    game.journey.pace = p;
     animateUnicorns();
 }
 
@@ -178,16 +178,16 @@ void Journey::gameOver() {
     hideRestingMenu();
     console.hideTextArea();
     if (policy.stops.gameOverResets) engine.audio.stopMusic();
-    leaveFor("GameOver");
+    leaveFor(sceneNames::GameOver);
 }
 
 void Journey::handOver(const std::string& flag, const std::string& scene) {
     store.set(flag, true);
-    store.set("daysPassed", days);
-    store.set("arc.x", double(controls.arcX()));
-    store.set("unicorns", unicorns);
+    store.set(keys::daysPassed, days);
+    store.set(keys::arcX, double(controls.arcX()));
+    store.set(keys::unicorns, unicorns);
     saveCaravan();
-    store.set("tblBoxesData", boxes.boxesToTable());
+    store.set(keys::tblBoxesData, boxes.boxesToTable());
     leaveFor(scene);
 }
 

@@ -8,9 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "console/text_console.h"
 #include "dialogs/owned_questions.h"
+#include "game/store_keys.h"
 #include "journey/box_tools.h"
 #include "journey/caravan_motion.h"
 #include "journey/caravan_view.h"
@@ -21,7 +22,6 @@
 
 namespace quill {
 
-inline const std::string journeySceneName = "mainGameScreen";  // JourneyPolicy{}.scene.name
 inline constexpr double quickMessageDelayMs = 50;
 inline constexpr double gameLoopPeriodMs = 1000;
 inline constexpr double dayPeriodMs = 60000;
@@ -34,7 +34,7 @@ public:
     ~Journey();
 
     // The speed factor (store `speed`, "2" and 2 alike); 1 where durations are not scaled.
-    double speedFactor() const { return policy.travel.scaledDurations ? store.get("speed").number(1) : 1; }
+    double speedFactor() const { return policy.travel.scaledDurations ? store.get(keys::speed).number(1) : 1; }
     const std::string& language() const;
     const std::string& text(const std::string& en, const std::string& jp, const std::string& es) const;
 
@@ -77,7 +77,7 @@ public:
     // Every change of pace, by a button or by a rule, restarts the animation at
     // the new pace (stopping it at 0).
     void setPace(double pace);
-    double pace() const { return game.pace; }
+    double pace() const { return game.journey.pace; }
 
     // Days label, resting menu.
     void showDays();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/scene_names.h"
 #include "platform/paths.h"
 
 namespace quill {
@@ -14,7 +15,7 @@ namespace quill {
 struct JourneyPolicy {
     // The scene around the build.
     struct Scene {
-        std::string name = "mainGameScreen";  // the scene a departure removes
+        std::string name = sceneNames::mainGameScreen;  // the scene a departure removes
         bool music = true;                    // the journey's theme at show
         bool progressControls = true;         // "Save", "Load", "Quit" and the pause toggle of progress
     };
@@ -41,7 +42,7 @@ struct JourneyPolicy {
     };
     // Where the caravan's stops lead, and how the journey ends.
     struct Stops {
-        std::string townScene = "shopMenu";
+        std::string townScene = sceneNames::shopMenu;
         bool townMusic = true;
         bool plainHunt = false;  // the hunt is never refused and keeps only the caravan and the unicorns
         std::string cliffTextES = "te has caido en un precipicio y has muero.^^^        GAME OVER";

@@ -1,6 +1,8 @@
 #include "journey/journey_scene.h"
 
 #include "core/value_json.h"
+#include "frontend/i18n_dict.h"
+#include "game/store_keys.h"
 #include "journey/days_and_food.h"
 #include "journey/game_loop.h"
 #include "journey/journey_save_load.h"
@@ -20,25 +22,25 @@ JourneyScene::~JourneyScene() { disconnectContext(); }
 
 void JourneyScene::onCreate() {
     engine::Store& store = m_game.store();
-    store.setDefault("speed", 1);
-    store.set("skipFrame", false);
+    store.setDefault(keys::speed, 1);
+    store.set(keys::skipFrame, false);
 
     m_journey = std::make_unique<Journey>(m_game, view(), m_policy);
     Journey& j = *m_journey;
-    m_game.language = store.get("language").text();
+    m_game.language = store.get(keys::language).text();
     m_game.translate = i18n_setlang(m_game.language);
     j.controls.createTop(m_game, j.layers, [&j] { j.togglePause(); }, [&j](float heading) { j.steer(heading); });
     if (m_policy.scene.progressControls) connectSaveLoadQuit(j);
-    m_game.pace = 0;
+    m_game.journey.pace = 0;
     m_game.gameover = false;
     j.restingActions = restingActionsFor(j);
     connectContext();
     startTimers();
 
-    store.setDefault("inputBuffer", "input unset");
+    store.setDefault(keys::inputBuffer, "input unset");
     // Back from a hunt the party stays as the hunt left it.
-    if (!store.get("wentHunting").isTrue()) {
-        store.set("characters", buildParty(store));
+    if (!store.get(keys::wentHunting).isTrue()) {
+        store.set(keys::characters, buildParty(store));
         (*heroine(store, 1))["HP"] = m_policy.entry.mainHeroineHP;
     }
 }
@@ -68,7 +70,7 @@ void JourneyScene::onShowDid() {
     if (playsItsTheme()) m_game.engine.audio.playTheme(journeyMusic);
     const engine::Paths& paths = m_game.engine.paths;
     j.boxes.loadFromJson(m_policy.levelFile(paths));
-    j.unicorns = buildUnicornList(unicornRecordsFor(j.store.get("NumberOfUnicorns")));
+    j.unicorns = buildUnicornList(unicornRecordsFor(j.store.get(keys::NumberOfUnicorns)));
     j.controls.createFaster(m_game.stage(), j.layers, [&j] { unicornsFaster(j); });
     buildCaravanAndPlaceStart();
     j.controls.createSlowerAndStatus(
@@ -91,13 +93,13 @@ void JourneyScene::buildCaravanAndPlaceStart() {
     Journey& j = *m_journey;
     j.caravan.create(m_game.stage(), *j.layers.caravan, float(startHeading));
     if (!m_policy.entry.startEveryEntry) {
-        if (j.store.get("justStartedGame").isTrue()) {
+        if (j.store.get(keys::justStartedGame).isTrue()) {
             // Not the run's first journey: until a placement or a tick moves it, the
             // caravan stands where the store says, so draw it there from the first frame.
             if (std::optional<CaravanPose> stored = j.storedCaravan()) j.caravan.standAt(*stored);
             return;
         }
-        j.store.set("justStartedGame", true);
+        j.store.set(keys::justStartedGame, true);
     }
     BoxCentre start{engine::contentCentreX, engine::contentCentreY};
     if (std::optional<BoxCentre> box = j.boxes.findBox("mist_end_exit")) start = *box;
@@ -112,8 +114,8 @@ void JourneyScene::onDestroy() {
 
 void JourneyScene::connectContext() {
     Journey* j = m_journey.get();
-    m_game.setGamePausedState = [j](bool paused) { j->setGamePausedState(paused); };
-    m_game.journeyState = [j](nlohmann::json& s) {
+    m_game.journey.setGamePausedState = [j](bool paused) { j->setGamePausedState(paused); };
+    m_game.journey.journeyState = [j](nlohmann::json& s) {
         s["days"] = j->days;
         s["onRoad"] = j->onRoad;
         s["unicorns"] = engine::toJson(engine::Value(j->unicorns));
@@ -125,8 +127,8 @@ void JourneyScene::connectContext() {
 }
 
 void JourneyScene::disconnectContext() {
-    m_game.setGamePausedState = nullptr;
-    m_game.journeyState = nullptr;
+    m_game.journey.setGamePausedState = nullptr;
+    m_game.journey.journeyState = nullptr;
 }
 
 }  // namespace quill

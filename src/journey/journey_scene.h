@@ -5,7 +5,7 @@
 // journey values, and takes both back when it goes.
 #include <memory>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "journey/journey.h"
 
 namespace quill {

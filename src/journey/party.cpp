@@ -1,9 +1,12 @@
 #include "journey/party.h"
 
+#include "game/store_keys.h"
+
 namespace quill {
 
 engine::ListPtr buildParty(const engine::Store& store) {
-    static const char* nameKeys[partySize] = {"MCname", "adventurer1", "adventurer2", "adventurer3", "adventurer4"};
+    static const char* nameKeys[partySize] = {keys::MCname, keys::adventurer1, keys::adventurer2, keys::adventurer3,
+                                              keys::adventurer4};
     static const char* defaults[partySize] = {"Default MC", "Default Adv1", "Default Adv2", "Default Adv3",
                                               "Default Adv4"};
     engine::ListPtr party = engine::makeList();
@@ -23,7 +26,7 @@ engine::ListPtr buildParty(const engine::Store& store) {
 }
 
 engine::RecordPtr heroine(engine::Store& store, int i) {
-    engine::ListPtr party = store.get("characters").list();
+    engine::ListPtr party = store.get(keys::characters).list();
     if (party && i >= 1 && std::size_t(i) <= party->size())
         if (engine::RecordPtr h = (*party)[std::size_t(i - 1)].record()) return h;
     return engine::makeRecord();

@@ -1,5 +1,6 @@
 #include "journey/random_events.h"
 
+#include "game/store_keys.h"
 #include "journey/arrivals.h"
 #include "journey/days_and_food.h"
 #include "journey/party.h"
@@ -69,8 +70,8 @@ void getStuckInRut(Journey& j) {
 void attackedByAngryGoblynEvent(Journey& j) {
     static const char* pictures[] = {"backgrounds/Angry-Goblin1.png", "backgrounds/Angry-Goblin2.png",
                                      "backgrounds/Angry-Goblin3.png"};
-    j.store.set("backgroundImage", pictures[j.engine.random.random(1, 3) - 1]);
-    enterLandmark(j, "enteredattackedByAngryGoblynEvent");
+    j.store.set(keys::backgroundImage, pictures[j.engine.random.random(1, 3) - 1]);
+    enterLandmark(j, keys::enteredattackedByAngryGoblynEvent);
 }
 
 void curseStep(Journey& j) {

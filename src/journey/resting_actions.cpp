@@ -1,5 +1,7 @@
 #include "journey/resting_actions.h"
 
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "journey/days_and_food.h"
 #include "journey/party.h"
 #include "journey/stamina.h"
@@ -70,7 +72,7 @@ void tameAUnicorn(Journey& j) {
         text = j.text(name + " plays her harp and it tamed a unicorn and tamed " + count + " unicorns.",
                       name + "がハープを弾いて、ユニコーン" + count + "頭を飼いならしました。",
                       name + " toca su harpa y domistoca a " + count + " unicornios.");
-        j.store.set("NumberOfUnicorns", j.store.get("NumberOfUnicorns").number() + n);
+        j.store.set(keys::NumberOfUnicorns, j.store.get(keys::NumberOfUnicorns).number() + n);
     } else {
         text = j.text("The magic failed.^", "魔法が失敗した。^", "La magia fallo.^");
         if (j.engine.random.random(1, 100) < 10) {
@@ -114,13 +116,13 @@ void unCurseTeam(Journey& j) {
 }
 
 void useHPpotionOnAll(Journey& j) {
-    const double held = j.store.get("HPpotions").number();
+    const double held = j.store.get(keys::HPpotions).number();
     if (held <= 0) {
         j.pauseAndShowQuickMessage(j.text("You don't have any HP potions left...^", "HPポーションが残されていな…^",
                                           "Ya no tienes pociones HP^"));
         return;
     }
-    j.store.set("HPpotions", held - 1);
+    j.store.set(keys::HPpotions, held - 1);
     for (int i = 1; i <= partySize; ++i) healCharacterHPByIndex(j.store, i);
     restoreAllUnicorns(*j.unicorns);
     j.pauseAndShowQuickMessage(j.text("You used an HP Potion,^complete health restoration achieved!^",
@@ -129,13 +131,13 @@ void useHPpotionOnAll(Journey& j) {
 }
 
 void useMPpotionOnAll(Journey& j) {
-    const double held = j.store.get("MPpotions").number();
+    const double held = j.store.get(keys::MPpotions).number();
     if (held <= 0) {
         j.pauseAndShowQuickMessage(j.text("You don't have any MP potions left...^", "MPポーションが残されていな…^",
                                           "Ya no tienes pociones MP^"));
         return;
     }
-    j.store.set("MPpotions", held - 1);
+    j.store.set(keys::MPpotions, held - 1);
     for (int i = 1; i <= partySize; ++i) restoreCharacterMPByIndex(j.store, i);
     j.pauseAndShowQuickMessage(j.text("You used an MP Potion,^complete magic restoration achieved!^",
                                       "MPポーションを使った、MPが完全に回復した！^",
@@ -147,27 +149,27 @@ namespace {
 // comes back into the journey rather than to the scene that left.
 void plainHunt(Journey& j) {
     j.saveCaravan();
-    j.store.set("numberOfPowerUps", 5);
-    j.store.set("wentHunting", true);
-    j.store.set("unicorns", j.unicorns);
+    j.store.set(keys::numberOfPowerUps, 5);
+    j.store.set(keys::wentHunting, true);
+    j.store.set(keys::unicorns, j.unicorns);
     j.setGamePausedState(true);
     j.hideEverything();
     j.console.hideTextArea();
-    j.leaveFor("thornhop");
+    j.leaveFor(sceneNames::thornhop);
 }
 }  // namespace
 
 void goHuntingThornhop(Journey& j) {
     if (j.policy.stops.plainHunt) return plainHunt(j);
     j.saveCaravan();
-    j.store.set("numberOfPowerUps", 5);
+    j.store.set(keys::numberOfPowerUps, 5);
     if (j.arrivalHandled) return;
     j.arrivalHandled = true;
     j.setGamePausedState(true);
     j.hideEverything();
     j.console.hideTextArea();
     // The caravan was stored above; the hunt comes back to where it stood.
-    j.handOver("wentHunting", "thornhop");
+    j.handOver(keys::wentHunting, sceneNames::thornhop);
 }
 
 RestingActions restingActionsFor(Journey& j) {

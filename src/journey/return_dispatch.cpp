@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "journey/opening_message.h"
 #include "journey/party.h"
 #include "journey/save_checks.h"
@@ -11,26 +13,26 @@ namespace quill {
 
 const std::vector<ArrivalFlag>& arrivalFlags() {
     static const std::vector<ArrivalFlag> flags = {
-        {"enteredFrozenTundra", ""},
-        {"enteredattackedByAngryGoblynEvent", ""},
-        {"enteredMainGameEnding", ""},
-        {"enteredAlternateGameEnding", ""},
-        {"enteredMountain1", "mountain1_exit"},
-        {"enteredMountain2", "mountain2_exit"},
-        {"enteredMountain3", "mountain3_exit"},
-        {"enteredElvenTown1", "elf_t1_exit"},
-        {"enteredElvenTown2", "elf_t2_exit"},
-        {"enteredElvenTown3", "elf_t3_exit"},
-        {"enteredGoblinTown", "gob_t_exit"},
-        {"enteredMistalsEnd", "mist_end_exit"},
-        {"wentHunting", "savedPoint"},
+        {keys::enteredFrozenTundra, ""},
+        {keys::enteredattackedByAngryGoblynEvent, ""},
+        {keys::enteredMainGameEnding, ""},
+        {keys::enteredAlternateGameEnding, ""},
+        {keys::enteredMountain1, "mountain1_exit"},
+        {keys::enteredMountain2, "mountain2_exit"},
+        {keys::enteredMountain3, "mountain3_exit"},
+        {keys::enteredElvenTown1, "elf_t1_exit"},
+        {keys::enteredElvenTown2, "elf_t2_exit"},
+        {keys::enteredElvenTown3, "elf_t3_exit"},
+        {keys::enteredGoblinTown, "gob_t_exit"},
+        {keys::enteredMistalsEnd, "mist_end_exit"},
+        {keys::wentHunting, "savedPoint"},
     };
     return flags;
 }
 
 namespace {
 bool isEnding(const std::string& flag) {
-    return flag == "enteredMainGameEnding" || flag == "enteredAlternateGameEnding";
+    return flag == keys::enteredMainGameEnding || flag == keys::enteredAlternateGameEnding;
 }
 }  // namespace
 
@@ -45,13 +47,13 @@ void returnDispatch(Journey& j) {
         if (!j.store.get(a.flag).isTrue()) continue;
         j.store.set(a.flag, false);
         const std::string flag = a.flag;
-        if (flag == "enteredFrozenTundra") {
+        if (flag == keys::enteredFrozenTundra) {
             j.gameOver();
-        } else if (flag == "enteredattackedByAngryGoblynEvent") {
+        } else if (flag == keys::enteredattackedByAngryGoblynEvent) {
             returnFromGoblinBattle(j);
         } else if (isEnding(flag)) {
             j.hideEverything();
-            j.leaveFor("menu");
+            j.leaveFor(sceneNames::menu);
         } else {
             restoreAfterVisit(j, a.exit);
         }
@@ -72,23 +74,23 @@ void restoreAfterVisit(Journey& j, const std::string& exit) {
         else j.engine.log.line("Error: 'test' box not found!");  // the long-standing wording, kept
     }
     j.placeCaravan(target.x, target.y, 0);
-    j.days = engine::clampedInt(j.store.get("daysPassed").number(), std::numeric_limits<int>::min(),
+    j.days = engine::clampedInt(j.store.get(keys::daysPassed).number(), std::numeric_limits<int>::min(),
                                 std::numeric_limits<int>::max());
     // Held within a float's reach before the conversion; setArcX keeps it on screen.
-    const double arcX = j.store.get("arc.x").number(j.controls.arcX());
+    const double arcX = j.store.get(keys::arcX).number(j.controls.arcX());
     j.controls.setArcX(float(std::clamp(arcX, -largestCoordinate, largestCoordinate)));
     j.showDays();
-    if (engine::ListPtr list = j.store.get("unicorns").list()) j.unicorns = list;
+    if (engine::ListPtr list = j.store.get(keys::unicorns).list()) j.unicorns = list;
     j.saveCaravan();
     j.console.disableContinueButton();
 }
 
 void returnFromGoblinBattle(Journey& j) {
     engine::RecordPtr warrior = heroine(j.store, tamer);
-    (*warrior)["isAlive"] = j.store.get("warriodGirlDies").isTrue();
-    (*warrior)["MP"] = j.store.get("warriodGirlMP").number();
-    (*heroine(j.store, priestess))["MP"] = j.store.get("priestGirlMP").number();
-    if (j.store.get("completlyFailed").isTrue()) {
+    (*warrior)["isAlive"] = j.store.get(keys::warriodGirlDies).isTrue();
+    (*warrior)["MP"] = j.store.get(keys::warriodGirlMP).number();
+    (*heroine(j.store, priestess))["MP"] = j.store.get(keys::priestGirlMP).number();
+    if (j.store.get(keys::completlyFailed).isTrue()) {
         j.setGamePausedState(true);
         j.gameOver();
         return;
@@ -97,14 +99,14 @@ void returnFromGoblinBattle(Journey& j) {
 }
 
 void startNewJourney(Journey& j) {
-    j.store.set("defaultName", "");
+    j.store.set(keys::defaultName, "");
     j.setGamePausedState(true);
     j.initTextScreenByCorrectLanguage();
     j.console.showTextArea();
     j.console.CLS();
     if (!j.policy.entry.startEveryEntry) {
-        if (j.store.get("justStartedGame2").isTrue()) return;
-        j.store.set("justStartedGame2", true);
+        if (j.store.get(keys::justStartedGame2).isTrue()) return;
+        j.store.set(keys::justStartedGame2, true);
     }
     gameStart(j);
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/value.h"
+#include "game/store_keys.h"
 
 namespace quill {
 
@@ -18,12 +19,12 @@ int wholeStockCeiling(double n) { return drawBound(std::floor(n)); }
 
 const std::array<RobberyKind, 4>& robberyKinds() {
     static const std::array<RobberyKind, 4> kinds = {{
-        {"gold", "You have been robbed of ", " grams gold!", "グラムの金が盗まれた！", "Te han robado ", " gramos de oro!"},
-        {"HPpotions", "You have been robbed of ", " HP potions!", "個のHPポーションが盗まれた！", "Te han robado ",
+        {keys::gold, "You have been robbed of ", " grams gold!", "グラムの金が盗まれた！", "Te han robado ", " gramos de oro!"},
+        {keys::HPpotions, "You have been robbed of ", " HP potions!", "個のHPポーションが盗まれた！", "Te han robado ",
          " pociones de HP!"},
-        {"MPpotions", "You have been robbed of ", " MP potions!", "個のMPポーションが盗まれた！", "Te han robado ",
+        {keys::MPpotions, "You have been robbed of ", " MP potions!", "個のMPポーションが盗まれた！", "Te han robado ",
          " pociones de MP!"},
-        {"KGofFood", "You have been robbed of ", " KG of food!", "キロの食料が盗まれた！", "Te han robado ",
+        {keys::KGofFood, "You have been robbed of ", " KG of food!", "キロの食料が盗まれた！", "Te han robado ",
          " KG de comida!"},
     }};
     return kinds;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/value.h"
+#include "game/store_keys.h"
 #include "journey/journey_texts.h"
 #include "journey/stamina.h"
 
@@ -111,10 +112,10 @@ std::string checkUnicorns(const json& j) {
 }  // namespace
 
 std::string saveValueFault(const std::string& key, const json& j) {
-    if (key == "caravan") return checkCaravan(j);
-    if (key == "characters") return checkCharacters(j);
-    if (key == "unicorns") return checkUnicorns(j);
-    if (key == "gold" || key == "HPpotions" || key == "MPpotions" || key == "KGofFood")
+    if (key == keys::caravan) return checkCaravan(j);
+    if (key == keys::characters) return checkCharacters(j);
+    if (key == keys::unicorns) return checkUnicorns(j);
+    if (key == keys::gold || key == keys::HPpotions || key == keys::MPpotions || key == keys::KGofFood)
         return fault(j, count, "the value");
     return "";
 }

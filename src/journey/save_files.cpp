@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "files/durable_file.h"
+#include "game/store_keys.h"
 
 namespace quill {
 
@@ -60,13 +61,13 @@ std::string markerText() {
 
 const std::array<SaveFile, saveFileCount>& saveFiles() {
     static const std::array<SaveFile, saveFileCount> files{{
-        {"saveCaravanFile.json", "caravan"},
-        {"saveChacartersFile.json", "characters"},  // the game's own spelling of the file
-        {"saveGoldFile.json", "gold"},
-        {"saveHPpotionsFile.json", "HPpotions"},
-        {"saveMPpotionsFile.json", "MPpotions"},
-        {"saveUnicornsFile.json", "unicorns"},
-        {"saveKGofFoodFile.json", "KGofFood"},
+        {"saveCaravanFile.json", keys::caravan},
+        {"saveChacartersFile.json", keys::characters},  // the game's own spelling of the file
+        {"saveGoldFile.json", keys::gold},
+        {"saveHPpotionsFile.json", keys::HPpotions},
+        {"saveMPpotionsFile.json", keys::MPpotions},
+        {"saveUnicornsFile.json", keys::unicorns},
+        {"saveKGofFoodFile.json", keys::KGofFood},
     }};
     return files;
 }

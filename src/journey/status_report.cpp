@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/store_keys.h"
 #include "journey/journey_texts.h"
 #include "journey/party.h"
 
@@ -11,7 +12,7 @@ namespace {
 std::string num(double n) { return formatNumber(n); }
 
 std::string unicornLine(engine::Store& store, double pace, const engine::List& unicorns, const std::string& lang) {
-    const std::string n = num(store.get("NumberOfUnicorns").number());
+    const std::string n = num(store.get(keys::NumberOfUnicorns).number());
     const std::string p = num(pace);
     const std::string h = num(unicorns.empty() ? 0 : std::floor(unicorns.back().field("hp").number()));
     if (lang == "Japanese") return "ユニコーンの数は" + n + " 速さは" + p + " ユニコーンのHP:" + h + "^";
@@ -27,8 +28,8 @@ std::string heroineLine(const engine::RecordPtr& h, const std::string& lang) {
 }
 
 std::string suppliesLine(engine::Store& store, const std::string& lang) {
-    const std::string g = num(store.get("gold").number()), hp = num(store.get("HPpotions").number()),
-                      mp = num(store.get("MPpotions").number()), f = num(store.get("KGofFood").number());
+    const std::string g = num(store.get(keys::gold).number()), hp = num(store.get(keys::HPpotions).number()),
+                      mp = num(store.get(keys::MPpotions).number()), f = num(store.get(keys::KGofFood).number());
     // The potion counts run on into the next label, as they always have.
     if (lang == "Japanese") return "金：" + g + "グラム。^HPポーション：" + hp + "MPポーション：" + mp + "^食料：" + f + "KG.";
     if (lang == "Spanish")

@@ -1,5 +1,6 @@
 #include "journey/terrain_scan.h"
 
+#include "game/store_keys.h"
 #include "journey/arrivals.h"
 #include "journey/box_contact.h"
 #include "journey/river_crossing.h"
@@ -61,29 +62,29 @@ bool apply(Journey& j, TerrainRule rule) {
     using R = TerrainRule;
     switch (rule) {
         case R::none: return false;
-        case R::mistralsEnd: town(j, "Mistrals End", "enteredMistalsEnd"); return true;
-        case R::elvenTown1: town(j, "Elven Town.^", "enteredElvenTown1"); return true;
-        case R::elvenTown2: town(j, "Elven Town.^", "enteredElvenTown2"); return true;
-        case R::elvenTown3: town(j, "Elven Town.^", "enteredElvenTown3"); return true;
-        case R::goblinTown: town(j, "Goblin Town.^", "enteredGoblinTown"); return true;
+        case R::mistralsEnd: town(j, "Mistrals End", keys::enteredMistalsEnd); return true;
+        case R::elvenTown1: town(j, "Elven Town.^", keys::enteredElvenTown1); return true;
+        case R::elvenTown2: town(j, "Elven Town.^", keys::enteredElvenTown2); return true;
+        case R::elvenTown3: town(j, "Elven Town.^", keys::enteredElvenTown3); return true;
+        case R::goblinTown: town(j, "Goblin Town.^", keys::enteredGoblinTown); return true;
         case R::northernTundra:
             j.onRoad = true;
             if (j.days >= tundraDeadlineDays)
-                gotoLandmark(j, "enteredFrozenTundra", "backgrounds/frozen-tundra.png");
+                gotoLandmark(j, keys::enteredFrozenTundra, "backgrounds/frozen-tundra.png");
             return true;
         case R::mainEnding:
             return landmark(j,
                             j.text("Reached main game ending!^", "メーンエンディングに着いた！^",
                                    "Alcanzaron el final principal del juego!^"),
-                            "enteredMainGameEnding", "backgrounds/crown-of-eternity.png");
+                            keys::enteredMainGameEnding, "backgrounds/crown-of-eternity.png");
         case R::alternateEnding:
             return landmark(j,
                             j.text("Reached alternate game ending!^", "第二目のエンディングに着いた！^",
                                    "Alcanzaron el final alternativo del juego!^"),
-                            "enteredAlternateGameEnding", "backgrounds/altEnding.png");
-        case R::mountain1: return mountain(j, "enteredMountain1", "backgrounds/Maelstrom-Peak.png");
-        case R::mountain2: return mountain(j, "enteredMountain2", "backgrounds/Evermist-Hills.png");
-        case R::mountain3: return mountain(j, "enteredMountain3", "backgrounds/Enchanted-Spires.png");
+                            keys::enteredAlternateGameEnding, "backgrounds/altEnding.png");
+        case R::mountain1: return mountain(j, keys::enteredMountain1, "backgrounds/Maelstrom-Peak.png");
+        case R::mountain2: return mountain(j, keys::enteredMountain2, "backgrounds/Evermist-Hills.png");
+        case R::mountain3: return mountain(j, keys::enteredMountain3, "backgrounds/Enchanted-Spires.png");
         case R::teleporter: j.setPace(0); teleportTo(j, "tele1_exit"); return true;
         case R::treasure:
             j.pauseAndShowQuickMessageThenCallFunction(

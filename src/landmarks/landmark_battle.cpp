@@ -1,5 +1,6 @@
 #include "landmarks/landmark_battle.h"
 
+#include "game/store_keys.h"
 #include "journey/party.h"
 #include "landmarks/goblin_battle.h"
 
@@ -21,10 +22,10 @@ std::string fightLandmarkBattle(engine::Store& store, engine::Random& random, co
     (*w)["isAlive"] = fighter.isAlive;
     (*w)["MP"] = fighter.MP;
     (*p)["MP"] = healer.MP;
-    store.set("warriodGirlDies", fighter.isAlive);
-    store.set("warriodGirlMP", fighter.MP);
-    store.set("priestGirlMP", healer.MP);
-    if (out.completlyFailed) store.set("completlyFailed", true);
+    store.set(keys::warriodGirlDies, fighter.isAlive);
+    store.set(keys::warriodGirlMP, fighter.MP);
+    store.set(keys::priestGirlMP, healer.MP);
+    if (out.completlyFailed) store.set(keys::completlyFailed, true);
     return out.text;
 }
 

@@ -1,6 +1,7 @@
 #include "landmarks/landmark_scene.h"
 
 #include "console/text_console.h"
+#include "game/store_keys.h"
 #include "ui/menu_widgets.h"
 #include "journey/journey_texts.h"
 #include "landmarks/landmark_battle.h"
@@ -22,8 +23,8 @@ const char* languageOf(const std::string& lang) {
 
 void LandmarkScene::onShowDid() {
     engine::Store& store = m_game.store();
-    drawBackground(m_game, view(), store.get("backgroundImage").text(), pictureWidth, pictureHeight);
-    m_game.language = store.get("language").text();
+    drawBackground(m_game, view(), store.get(keys::backgroundImage).text(), pictureWidth, pictureHeight);
+    m_game.language = store.get(keys::language).text();
     const std::string lang = layoutCodeFor(m_game.language);
     TextConsole& console = m_game.console;
     console.initTextScreen(&view(), lang);
@@ -36,7 +37,7 @@ void LandmarkScene::shopArive(const std::string& lang) {
     TextConsole& console = m_game.console;
     const std::string language = languageOf(lang);
     console.RESETQUE();
-    const LandmarkKind kind = landmarkKindFor(m_game.store().get("backgroundImage").text());
+    const LandmarkKind kind = landmarkKindFor(m_game.store().get(keys::backgroundImage).text());
     startLandmarkMusic(m_game.engine.audio, musicFor(kind));
     if (kind == LandmarkKind::goblinBattle) {
         // Decided whole before any of it is printed.

@@ -8,12 +8,10 @@
 // flags: the journey decides what follows on its return.
 #include <string>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "engine.h"
 
 namespace quill {
-
-inline const std::string landmarkSceneName = "showLandmark";
 
 class LandmarkScene : public engine::Scene {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/value_json.h"
+#include "game/store_keys.h"
 #include "level/level_file.h"
 
 namespace quill {
@@ -68,7 +69,7 @@ engine::ListPtr LevelBoxes::boxesToTable() const {
 void LevelBoxes::restoreBoxesFromTable(engine::Group& group) {
     removeAll();
     m_group = &group;
-    engine::ListPtr table = m_engine.store.get("tblBoxesData").list();
+    engine::ListPtr table = m_engine.store.get(keys::tblBoxesData).list();
     if (!table) return;
     for (const engine::Value& v : *table) {
         std::optional<BoxRecord> record = boxFromValue(v);

@@ -9,8 +9,6 @@
 
 namespace quill {
 
-inline const std::string levelEditorSceneName = "levelEditor";
-
 class LevelEditorScene : public JourneyScene {
 public:
     explicit LevelEditorScene(GameContext& game) : JourneyScene(game, levelEditorPolicy()) {}

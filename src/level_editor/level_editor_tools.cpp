@@ -1,5 +1,8 @@
 #include "level_editor/level_editor_tools.h"
 
+#include "game/scene_names.h"
+#include "game/store_keys.h"
+
 namespace quill {
 
 namespace {
@@ -46,31 +49,31 @@ void addLevelEditorTools(Journey& j) {
 
 void onSetLabelTap(Journey& j) {
     engine::Store& s = j.store;
-    s.set("setVariable", "Label");  // nothing reads it: the label comes back in inputBuffer
-    s.set("backgroundImage", "backgrounds/adventurer3.png");
-    s.set("nextScreenName", j.policy.scene.name);
-    s.set("prompt1EN", "Label is:");
-    s.set("prompt2EN", ",right?");
-    s.set("prompt1JP", "ラベルは:");
-    s.set("prompt2JP", "でよろしいですか？");
-    s.set("prompt1ES", "El Label es:");
-    s.set("prompt2ES", ",verdad?");
-    s.set("gettingInput", true);
+    s.set(keys::setVariable, "Label");  // nothing reads it: the label comes back in inputBuffer
+    s.set(keys::backgroundImage, "backgrounds/adventurer3.png");
+    s.set(keys::nextScreenName, j.policy.scene.name);
+    s.set(keys::prompt1EN, "Label is:");
+    s.set(keys::prompt2EN, ",right?");
+    s.set(keys::prompt1JP, "ラベルは:");
+    s.set(keys::prompt2JP, "でよろしいですか？");
+    s.set(keys::prompt1ES, "El Label es:");
+    s.set(keys::prompt2ES, ",verdad?");
+    s.set(keys::gettingInput, true);
     j.saveCaravan();
-    s.set("unicorns", j.unicorns);
-    s.set("tblBoxesData", j.boxes.boxesToTable());
+    s.set(keys::unicorns, j.unicorns);
+    s.set(keys::tblBoxesData, j.boxes.boxesToTable());
     j.setGamePausedState(true);
     j.hideEverything();
     j.console.hideTextArea();
-    j.leaveFor("InputScene");
+    j.leaveFor(sceneNames::InputScene);
 }
 
 void returnFromLabelInput(Journey& j) {
-    const std::string label = j.store.get("inputBuffer").text();
+    const std::string label = j.store.get(keys::inputBuffer).text();
     j.controls.currentLabelText->setText(label);
     j.boxTools.setNewBoxLabel(label);
-    j.store.set("gettingInput", false);
-    j.store.set("inputBuffer", "input unset");
+    j.store.set(keys::gettingInput, false);
+    j.store.set(keys::inputBuffer, "input unset");
     j.initTextScreenByCorrectLanguage();
     j.console.CLS();
     j.console.hideTextArea();
@@ -78,7 +81,7 @@ void returnFromLabelInput(Journey& j) {
     j.caravan.standAt(stored);
     // Over the start point's placement of the same build, which completes first.
     j.placeCaravan(stored.x, stored.y, 0);
-    if (engine::ListPtr list = j.store.get("unicorns").list()) j.unicorns = list;
+    if (engine::ListPtr list = j.store.get(keys::unicorns).list()) j.unicorns = list;
     j.boxes.restoreBoxesFromTable(*j.layers.boxes);
     j.console.disableContinueButton();
 }

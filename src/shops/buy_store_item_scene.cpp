@@ -4,6 +4,8 @@
 #include "core/value.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/keyboard_scene.h"
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "ui/menu_widgets.h"
 #include "shops/purchase_rules.h"
 #include "shops/purchase_texts.h"
@@ -14,23 +16,23 @@ namespace {
 const std::string noAnswer = "input unset";
 }  // namespace
 
-void BuyStoreItemGeneralScene::onCreate() { m_game.store().setDefault("inputBuffer", noAnswer); }
+void BuyStoreItemGeneralScene::onCreate() { m_game.store().setDefault(keys::inputBuffer, noAnswer); }
 
 void BuyStoreItemGeneralScene::onShowDid() {
     engine::Store& store = m_game.store();
     // The parameters are taken on every entry except the return from the
     // keyboard scene, which must find the ware it asked about.
-    if (!m_params || m_game.engine.scenes.previousName() != keyboardSceneName)
+    if (!m_params || m_game.engine.scenes.previousName() != sceneNames::LinuxScreenKeyboardScene)
         m_params = readPurchaseParameters(store);
     drawBackground(m_game, view(), m_params->backgroundImage, 1000, 800);
-    m_game.language = store.get("language").text();
+    m_game.language = store.get(keys::language).text();
     const std::optional<std::string> lang = shopLanguageCode(m_game.language);
     if (!lang) return;  // an unknown language shows the picture alone
     TextConsole& console = m_game.console;
     console.initTextScreen(&view(), *lang);
     console.showTextArea();
     console.CLS();
-    const engine::Value answer = store.get("inputBuffer");
+    const engine::Value answer = store.get(keys::inputBuffer);
     // A typed "input unset" cannot be told from no answer: the arrival text again.
     if (answer.isText() && answer.text() != noAnswer) {
         console.disableContinueButton();
@@ -44,7 +46,7 @@ void BuyStoreItemGeneralScene::shopArive(const std::string& lang) {
     const PurchaseParameters& p = *m_params;
     TextConsole& console = m_game.console;
     console.RESETQUE();
-    const std::string gold = wholeNumberText(m_game.store().get("gold").number());  // as it stands now
+    const std::string gold = wholeNumberText(m_game.store().get(keys::gold).number());  // as it stands now
     for (const std::string& piece : shopAriveText(lang, p.words(lang), gold, std::to_string(p.itemPrice)))
         console.QUESLOWPRINT(piece);
     console.SLOWPRINT(purchasePrintDelayMs, "", guarded([this, lang] { promptItemCountd(lang); }));
@@ -54,15 +56,15 @@ void BuyStoreItemGeneralScene::shopArive(const std::string& lang) {
 void BuyStoreItemGeneralScene::promptItemCountd(const std::string& lang) {
     engine::Store& store = m_game.store();
     m_game.console.disableContinueButton();
-    store.set("inputBuffer", noAnswer);
-    store.set("inputBoxPrompt", itemCountPrompt(lang, m_params->words(lang).unit));
-    m_game.engine.scenes.gotoScene(keyboardSceneName);
+    store.set(keys::inputBuffer, noAnswer);
+    store.set(keys::inputBoxPrompt, itemCountPrompt(lang, m_params->words(lang).unit));
+    m_game.engine.scenes.gotoScene(sceneNames::LinuxScreenKeyboardScene);
 }
 
 void BuyStoreItemGeneralScene::verifyPurchase(const std::string& lang, const std::string& answer) {
     m_game.engine.log.line("userinput:" + answer);
     const std::string unit = m_params->words(lang).unit;
-    const PurchaseCheck check = checkPurchase(answer, m_game.store().get("gold").number(), m_params->itemPrice);
+    const PurchaseCheck check = checkPurchase(answer, m_game.store().get(keys::gold).number(), m_params->itemPrice);
     if (check.verdict == PurchaseVerdict::notANumber) {
         printThenArrive(lang, notANumberText(lang, unit));
         return;
@@ -80,9 +82,9 @@ void BuyStoreItemGeneralScene::verifyPurchase(const std::string& lang, const std
 void BuyStoreItemGeneralScene::completePurchase() {
     engine::Store& store = m_game.store();
     const PurchaseParameters p = *m_params;  // the scene is discarded below
-    store.set("inputBuffer", noAnswer);
+    store.set(keys::inputBuffer, noAnswer);
     store.set(p.setVariable, engine::addedCount(store.get(p.setVariable).number(), double(m_pendingCount)));
-    store.set("gold", store.get("gold").number() - double(m_goldUsed));
+    store.set(keys::gold, store.get(keys::gold).number() - double(m_goldUsed));
     m_game.engine.scenes.removeScene(name());  // its next entry starts afresh
     m_game.engine.log.line("going to scene:" + p.nextScreenName);
     m_game.engine.scenes.gotoScene(p.nextScreenName, purchaseFadeMs);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "engine.h"
 #include "shops/purchase_parameters.h"
 

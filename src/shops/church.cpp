@@ -1,5 +1,7 @@
 #include "shops/church.h"
 
+#include "game/store_keys.h"
+
 namespace quill {
 
 int liftCurses(engine::List& party) {
@@ -15,10 +17,10 @@ int liftCurses(engine::List& party) {
 }
 
 void visitChurchOn(engine::Store& store) {
-    engine::ListPtr party = store.get("characters").list();
+    engine::ListPtr party = store.get(keys::characters).list();
     if (!party) return;
     liftCurses(*party);
-    store.set("characters", party);  // the same list: records are shared by reference
+    store.set(keys::characters, party);  // the same list: records are shared by reference
 }
 
 }  // namespace quill

@@ -2,7 +2,7 @@
 // The item scenes ("FoodSuppliesShopGeneral", "MPPotionsShopGeneral",
 // "HPPotionsShopGeneral", "unicornStableGeneral"): each entry stores its ware's
 // purchase parameters and passes on to the purchase scene at once.
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "engine.h"
 #include "shops/wares.h"
 

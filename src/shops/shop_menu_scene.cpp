@@ -1,5 +1,8 @@
 #include "shops/shop_menu_scene.h"
 
+#include "frontend/i18n_dict.h"
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "ui/menu_widgets.h"
 #include "shops/church.h"
 #include "shops/wares.h"
@@ -14,7 +17,7 @@ void ShopMenuScene::onShowDid() {
     engine::Group& v = view();
     drawBackground(m_game, v, "backgrounds/human-shop.png", 1400, 800);
     drawFramedPanel(m_game, v, 900, 750);
-    m_game.language = m_game.store().get("language").text();
+    m_game.language = m_game.store().get(keys::language).text();
     m_game.translate = i18n_setlang(m_game.language);
     const auto texts = shopMenuTexts(m_game.translate, readShopStock(m_game.store()));
     const float x = engine::contentCentreX;
@@ -38,11 +41,11 @@ void ShopMenuScene::gotoPurchaseHPPotions() { m_game.engine.scenes.gotoScene(war
 void ShopMenuScene::gotoUnicornStableGeneral() {
     m_game.engine.scenes.gotoScene(wareAt(WareIndex::unicorns).itemScene);
 }
-void ShopMenuScene::returnToMainGameScreen() { m_game.engine.scenes.gotoScene("mainGameScreen"); }
+void ShopMenuScene::returnToMainGameScreen() { m_game.engine.scenes.gotoScene(sceneNames::mainGameScreen); }
 
 void ShopMenuScene::visitChurch() {
     if (!m_churchLabel) return;  // only a shown menu has a church to visit
-    m_churchLabel->setText(churchMessage(m_game.store().get("language").text()));
+    m_churchLabel->setText(churchMessage(m_game.store().get(keys::language).text()));
     m_churchLabel->setColor(churchGreen);
     visitChurchOn(m_game.store());
 }

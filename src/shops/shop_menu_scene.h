@@ -4,7 +4,7 @@
 // built from the game variables as they stand.
 #include <array>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "engine.h"
 #include "shops/shop_menu_texts.h"
 

@@ -1,5 +1,6 @@
 #include "shops/shop_menu_texts.h"
 
+#include "game/store_keys.h"
 #include "shops/purchase_rules.h"
 #include "shops/wares.h"
 
@@ -7,7 +8,7 @@ namespace quill {
 
 ShopStock readShopStock(const engine::Store& store) {
     auto n = [&store](const char* key) { return store.get(key).number(); };
-    return {n("gold"), n("KGofFood"), n("MPpotions"), n("HPpotions"), n("NumberOfUnicorns")};
+    return {n(keys::gold), n(keys::KGofFood), n(keys::MPpotions), n(keys::HPpotions), n(keys::NumberOfUnicorns)};
 }
 
 std::array<std::string, shopMenuLabelCount> shopMenuTexts(const LanguageTable* table, const ShopStock& stock) {

@@ -1,5 +1,8 @@
 #include "shops/wares.h"
 
+#include "game/scene_names.h"
+#include "game/store_keys.h"
+
 namespace quill {
 
 namespace {
@@ -18,7 +21,7 @@ Ware ware(std::string scene, std::string key, std::uint64_t price, std::string p
     p.itemCounterVariableJP = units[1];
     p.itemCounterVariableES = units[2];
     p.backgroundImage = std::move(picture);
-    p.nextScreenName = shopMenuName;
+    p.nextScreenName = sceneNames::shopMenu;
     return {std::move(scene), std::move(p)};
 }
 }  // namespace
@@ -28,14 +31,14 @@ const std::array<Ware, wareCount>& wares() {
     // itself, so the purchase scene prints them quoted; the Japanese unicorn's
     // carries its corner brackets. Both are the game's own texts.
     static const std::array<Ware, wareCount> table = {
-        ware("FoodSuppliesShopGeneral", "KGofFood", 10, shopPicture,
+        ware(sceneNames::FoodSuppliesShopGeneral, keys::KGofFood, 10, shopPicture,
              {"food supplies", "食料", "suministros de comida"},
              {"KG of food", "食料一キロ", "\"Kilos de comida\""}),
-        ware("MPPotionsShopGeneral", "MPpotions", 30, shopPicture, {"MP Potion", "MPポーション", "Pocion de MP"},
+        ware(sceneNames::MPPotionsShopGeneral, keys::MPpotions, 30, shopPicture, {"MP Potion", "MPポーション", "Pocion de MP"},
              {"Bottle of MP potion", "MPポーションボットル一本", "\"Botellas de pocion de MP\""}),
-        ware("HPPotionsShopGeneral", "HPpotions", 50, shopPicture, {"HP Potion", "HPポーション", "Pocion de HP"},
+        ware(sceneNames::HPPotionsShopGeneral, keys::HPpotions, 50, shopPicture, {"HP Potion", "HPポーション", "Pocion de HP"},
              {"Bottle of HP potion", "HPポーションボットル一本", "\"Botellas de pocion de HP\""}),
-        ware("unicornStableGeneral", "NumberOfUnicorns", 100, stablePicture, {"unicorn", "ユニコーン", "unicornios"},
+        ware(sceneNames::unicornStableGeneral, keys::NumberOfUnicorns, 100, stablePicture, {"unicorn", "ユニコーン", "unicornios"},
              {"unicorn", "「ユニコーン一頭」", "\"unicornios\""}),
     };
     return table;

@@ -8,9 +8,6 @@
 
 namespace quill {
 
-inline const std::string purchaseSceneName = "buyStoreItemGeneral";
-inline const std::string shopMenuName = "shopMenu";
-
 struct Ware {
     std::string itemScene;  // the item scene's name, e.g. "FoodSuppliesShopGeneral"
     PurchaseParameters parameters;

@@ -1,4 +1,6 @@
 // "Adventurer1introduction": the bard's backstory; then adventurer 2 is named.
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "story/introduction_script.h"
 #include "story/story_scripts.h"
 
@@ -31,10 +33,10 @@ const StoryScript& adventurer1IntroductionScript() {
              "magia en sus canciones.^"},
         },
         NamingParameters{
-            .setVariable = "adventurer2",
+            .setVariable = keys::adventurer2,
             .defaultName = "Lily",
             .backgroundImage = "backgrounds/adventurer2.png",
-            .nextScreenName = "Adventurer2introduction",
+            .nextScreenName = sceneNames::Adventurer2introduction,
             .prompt1EN = "Adventurer 2's name is ",
             .prompt2EN = " , right?",
             .prompt1JP = "冒険者その2の名前は:",

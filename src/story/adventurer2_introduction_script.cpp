@@ -1,4 +1,6 @@
 // "Adventurer2introduction": the knight's backstory; then adventurer 3 is named.
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "story/introduction_script.h"
 #include "story/story_scripts.h"
 
@@ -26,10 +28,10 @@ const StoryScript& adventurer2IntroductionScript() {
              "la Espada Astral.^"},
         },
         NamingParameters{
-            .setVariable = "adventurer3",
+            .setVariable = keys::adventurer3,
             .defaultName = "Lilac",
             .backgroundImage = "backgrounds/adventurer3.png",
-            .nextScreenName = "Adventurer3introduction",
+            .nextScreenName = sceneNames::Adventurer3introduction,
             .prompt1EN = "Adventurer 3's name is ",
             .prompt2EN = " right?",
             .prompt1JP = "冒険者その3の名前は:",

@@ -1,4 +1,6 @@
 // "Adventurer3introduction": the forest mage's backstory; then adventurer 4 is named.
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "story/introduction_script.h"
 #include "story/story_scripts.h"
 
@@ -27,10 +29,10 @@ const StoryScript& adventurer3IntroductionScript() {
              "tension.^"},
         },
         NamingParameters{
-            .setVariable = "adventurer4",
+            .setVariable = keys::adventurer4,
             .defaultName = "Viera",
             .backgroundImage = "backgrounds/adventurer4.png",
-            .nextScreenName = "Adventurer4introduction",
+            .nextScreenName = sceneNames::Adventurer4introduction,
             .prompt1EN = "Adventurer 4's name is ",
             .prompt2EN = ", right?",
             .prompt1JP = "冒険者その4の名前は:",

@@ -1,4 +1,5 @@
 // "fiveHeroinesConversation": the five agree to set out; then the shop of the starting town.
+#include "game/scene_names.h"
 #include "story/story_scripts.h"
 
 namespace quill {
@@ -67,14 +68,14 @@ StoryStep adventureBegins() {
 
 const StoryScript& fiveHeroinesConversationScript() {
     static const StoryScript script{
-        .sceneName = "fiveHeroinesConversation",
+        .sceneName = sceneNames::fiveHeroinesConversation,
         .picture = "backgrounds/fiveHeroinesAtTable.png",
         .delayMs = 50,
         .steps = {youSay(), adventurer1Says(), adventurer2Says(), adventurer3Says(), adventurer4Says(),
                   adventureBegins()},
         // No arrival flag: "Leave Town" there starts a fresh journey at Mistral's End,
         // and the shop's purchase prompts open empty.
-        .nextScene = "shopMenu",
+        .nextScene = sceneNames::shopMenu,
         .clearDefaultName = true,
         // The journey has a routine of this name too; this one is the story's own.
         .handOver = {"gotoMistralsEnd", "gotoMistralsEnd", "gotoMistralsEnd"},

@@ -1,4 +1,6 @@
 // "fiveHeroinesTable": the main character sits with the four girls; then the first is named.
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "story/story_scripts.h"
 
 namespace quill {
@@ -24,15 +26,15 @@ StoryStep theNamings() {
 
 const StoryScript& fiveHeroinesTableScript() {
     static const StoryScript script{
-        .sceneName = "fiveHeroinesTable",
+        .sceneName = sceneNames::fiveHeroinesTable,
         .picture = "backgrounds/fiveHeroinesAtTable.png",
         .delayMs = 50,
         .steps = {theMeeting(), theNamings()},
         .naming = NamingParameters{
-            .setVariable = "adventurer1",
+            .setVariable = keys::adventurer1,
             .defaultName = "Rose",
             .backgroundImage = "backgrounds/adventurer1.png",
-            .nextScreenName = "Adventurer1introduction",
+            .nextScreenName = sceneNames::Adventurer1introduction,
             .prompt1EN = "Adventurer 1's name is ",
             .prompt2EN = ", right?",
             .prompt1JP = "冒険者その１の名前は:",

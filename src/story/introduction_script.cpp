@@ -1,10 +1,20 @@
 #include "story/introduction_script.h"
 
+#include <cassert>
 #include <utility>
+
+#include "game/scene_names.h"
 
 namespace quill {
 
 namespace {
+const char* const introductionSceneNames[] = {
+    sceneNames::Adventurer1introduction,
+    sceneNames::Adventurer2introduction,
+    sceneNames::Adventurer3introduction,
+    sceneNames::Adventurer4introduction,
+};
+
 std::vector<std::string> headed(std::string heading, std::vector<std::string> pieces) {
     pieces.insert(pieces.begin(), std::move(heading));
     return pieces;
@@ -13,10 +23,11 @@ std::vector<std::string> headed(std::string heading, std::vector<std::string> pi
 
 StoryScript introductionScript(int number, PerLanguage<std::vector<std::string>> backstory,
                                std::optional<NamingParameters> naming) {
+    assert(number >= 1 && number <= 4);
     const std::string n = std::to_string(number);
     const std::string name = "{adventurer" + n + "}";
     StoryScript script{
-        .sceneName = "Adventurer" + n + "introduction",
+        .sceneName = introductionSceneNames[number - 1],
         .picture = "backgrounds/adventurer" + n + ".png",
         .delayMs = 100,
         .steps = {{
@@ -30,7 +41,7 @@ StoryScript introductionScript(int number, PerLanguage<std::vector<std::string>>
         script.naming = std::move(naming);
         script.handOver = {"promptForNameEN", "promptForNameJP", "promptForNameES"};
     } else {
-        script.nextScene = "fiveHeroinesConversation";
+        script.nextScene = sceneNames::fiveHeroinesConversation;
         script.handOver = {"gotoFiveHeroinesConversation", "gotoFiveHeroinesConversation",
                            "gotoFiveHeroinesConversation"};
     }

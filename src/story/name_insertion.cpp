@@ -1,10 +1,12 @@
 #include "story/name_insertion.h"
 
+#include "game/store_keys.h"
+
 namespace quill {
 
 bool isNameVariable(const std::string& key) {
-    return key == "MCname" || key == "adventurer1" || key == "adventurer2" || key == "adventurer3" ||
-           key == "adventurer4";
+    return key == keys::MCname || key == keys::adventurer1 || key == keys::adventurer2 || key == keys::adventurer3 ||
+           key == keys::adventurer4;
 }
 
 std::string insertNames(const std::string& piece, const engine::Store& store) {

@@ -1,4 +1,5 @@
 // "nightShade": the stranger sells the map, and the main character finds the four girls.
+#include "game/scene_names.h"
 #include "story/story_scripts.h"
 
 namespace quill {
@@ -48,11 +49,11 @@ StoryStep theTable() {
 
 const StoryScript& nightShadeScript() {
     static const StoryScript script{
-        .sceneName = "nightShade",
+        .sceneName = sceneNames::nightShade,
         .picture = "backgrounds/nighhtshade.png",
         .delayMs = 100,
         .steps = {theDeal(), theTable()},
-        .nextScene = "fiveHeroinesTable",
+        .nextScene = sceneNames::fiveHeroinesTable,
         .handOver = {"gotoFiveHeroinsTable", "gotoFiveHeroinsTable", "gotoFiveHeroinsTable"},
     };
     return script;

@@ -1,4 +1,5 @@
 // "ourHeroine": the main character's past and her entrance into the tavern.
+#include "game/scene_names.h"
 #include "story/story_scripts.h"
 
 namespace quill {
@@ -54,11 +55,11 @@ StoryStep enteringTheTavern() {
 
 const StoryScript& ourHeroineScript() {
     static const StoryScript script{
-        .sceneName = "ourHeroine",
+        .sceneName = sceneNames::ourHeroine,
         .picture = "backgrounds/you.png",
         .delayMs = 100,
         .steps = {backstory(), enteringTheTavern()},
-        .nextScene = "nightShade",
+        .nextScene = sceneNames::nightShade,
         .handOver = {"gotoNightshadeScreen", "gotoNightshadeScreen", "gotoNightshadeScreen"},
     };
     return script;

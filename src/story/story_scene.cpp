@@ -1,6 +1,8 @@
 #include "story/story_scene.h"
 
 #include "console/text_console.h"
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "ui/menu_widgets.h"
 #include "story/name_insertion.h"
 #include "story/story_scripts.h"
@@ -27,21 +29,21 @@ void StoryScene::onShowWill() {
 void StoryScene::storeNamingParameters() {
     const NamingParameters& n = *m_script.naming;
     engine::Store& store = m_game.store();
-    store.set("setVariable", n.setVariable);
-    store.set("defaultName", n.defaultName);
-    store.set("backgroundImage", n.backgroundImage);
-    store.set("nextScreenName", n.nextScreenName);
-    store.set("prompt1EN", n.prompt1EN);
-    store.set("prompt2EN", n.prompt2EN);
-    store.set("prompt1JP", n.prompt1JP);
-    store.set("prompt2JP", n.prompt2JP);
-    store.set("prompt1ES", n.prompt1ES);
-    store.set("prompt2ES", n.prompt2ES);
+    store.set(keys::setVariable, n.setVariable);
+    store.set(keys::defaultName, n.defaultName);
+    store.set(keys::backgroundImage, n.backgroundImage);
+    store.set(keys::nextScreenName, n.nextScreenName);
+    store.set(keys::prompt1EN, n.prompt1EN);
+    store.set(keys::prompt2EN, n.prompt2EN);
+    store.set(keys::prompt1JP, n.prompt1JP);
+    store.set(keys::prompt2JP, n.prompt2JP);
+    store.set(keys::prompt1ES, n.prompt1ES);
+    store.set(keys::prompt2ES, n.prompt2ES);
 }
 
 void StoryScene::onShowDid() {
     drawBackground(m_game, view(), m_script.picture, m_script.pictureWidth, m_script.pictureHeight);
-    m_code = layoutCode(m_game.store().get("language").text(), m_game.engine.log, name());
+    m_code = layoutCode(m_game.store().get(keys::language).text(), m_game.engine.log, name());
     TextConsole& console = m_game.console;
     console.initTextScreen(&view(), m_code);
     console.showTextArea();
@@ -69,10 +71,10 @@ void StoryScene::handOver() {
     m_routine = m_script.handOver.pick(m_code);
     engine::SceneManager& scenes = m_game.engine.scenes;
     if (m_script.naming) {
-        scenes.gotoScene(namePromptSceneName);
+        scenes.gotoScene(sceneNames::nameAdventurer);
         return;
     }
-    if (m_script.clearDefaultName) m_game.store().set("defaultName", "");
+    if (m_script.clearDefaultName) m_game.store().set(keys::defaultName, "");
     scenes.gotoScene(m_script.nextScene, storyFadeMs);
 }
 

@@ -8,13 +8,12 @@
 #include <cstddef>
 #include <string>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "engine.h"
 #include "story/story_script.h"
 
 namespace quill {
 
-inline const std::string namePromptSceneName = "nameAdventurer";
 inline constexpr double storyFadeMs = 400;  // a scene fade: not multiplied by the speed factor
 
 class StoryScene : public engine::Scene {

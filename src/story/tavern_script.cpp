@@ -1,4 +1,6 @@
 // "tavern": the prologue, the legend and the quest; then the main character is named.
+#include "game/scene_names.h"
+#include "game/store_keys.h"
 #include "story/story_scripts.h"
 
 namespace quill {
@@ -90,17 +92,17 @@ StoryStep quest() {
 
 const StoryScript& tavernScript() {
     static const StoryScript script{
-        .sceneName = "tavern",
+        .sceneName = sceneNames::tavern,
         .picture = "backgrounds/Tavern-of-a-Thousand-Tales.png",
         .pictureWidth = 1400,
         .pictureHeight = 800,
         .delayMs = 50,
         .steps = {prologue(), legend(), quest()},
         .naming = NamingParameters{
-            .setVariable = "MCname",
+            .setVariable = keys::MCname,
             .defaultName = "Iris",
             .backgroundImage = "backgrounds/you.png",
-            .nextScreenName = "ourHeroine",
+            .nextScreenName = sceneNames::ourHeroine,
             .prompt1EN = "Your name is ",
             .prompt2EN = ", right?",
             .prompt1JP = "あなたの名前は:",

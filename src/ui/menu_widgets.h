@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 
 namespace quill {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/game_context.h"
+#include "game/game_context.h"
 #include "engine/fake_graphics.h"
 #include "console/text_console.h"
 

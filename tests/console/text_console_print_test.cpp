@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConsoleFixture, FastMessageContinueClosesItAndResumesTheJourney) {
     std::vector<bool> resumed;
-    context.setGamePausedState = [&](bool paused) { resumed.push_back(paused); };
+    context.journey.setGamePausedState = [&](bool paused) { resumed.push_back(paused); };
     openConsole("EN");
     console.PRINTFAST("Elven Town.");
     tapContinue();
@@ -242,7 +242,7 @@ class FastMarkEnds : public ConsoleFixture, public ::testing::WithParamInterface
 
 TEST_P(FastMarkEnds, WithItsTextAndNoLaterTextInheritsIt) {
     std::vector<bool> resumed;
-    context.setGamePausedState = [&](bool paused) { resumed.push_back(paused); };
+    context.journey.setGamePausedState = [&](bool paused) { resumed.push_back(paused); };
     openConsole("EN");
     console.PRINTFAST("Save succesful!.");
     GetParam().end(console, newView());

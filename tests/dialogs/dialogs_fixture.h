@@ -11,6 +11,7 @@
 #include "app/game_fixture.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/keyboard_scene.h"
+#include "game/scene_names.h"
 
 namespace dialogtest {
 
@@ -46,7 +47,7 @@ protected:
         store().set("inputBuffer", "input unset");
         store().set("inputBoxPrompt", prompt);
         store().set("defaultName", defaultName);
-        eng().scenes.gotoScene(quill::keyboardSceneName);
+        eng().scenes.gotoScene(quill::sceneNames::LinuxScreenKeyboardScene);
         frames(1);
     }
 

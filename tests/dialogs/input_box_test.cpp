@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/text_console.h"
+#include "game/scene_names.h"
 #include "dialogs_fixture.h"
 
 namespace dialogtest {
@@ -41,7 +42,7 @@ private:
 
 TEST_F(InputBoxTest, OpensWithItsObjectsAndTheDefaultText) {
     openKeyboard("Your name is :", "Lily");
-    ASSERT_EQ(scene(), quill::keyboardSceneName);
+    ASSERT_EQ(scene(), quill::sceneNames::LinuxScreenKeyboardScene);
     EXPECT_TRUE(layer().visible());
     EXPECT_FALSE(app.console().view().continueVisible());
 
@@ -112,7 +113,7 @@ TEST_F(InputBoxTest, AKeyActsOnlyWhenReleasedAndOnlyTheLastReleaseOfAFrameCounts
     for (const char* k : {"a", "escape", "enter", "deleteBack"}) eng().input.key({k, engine::KeyPhase::down});
     frames(3);
     EXPECT_EQ(inputBox().inputBuffer(), "Li");
-    EXPECT_EQ(scene(), quill::keyboardSceneName);
+    EXPECT_EQ(scene(), quill::sceneNames::LinuxScreenKeyboardScene);
 
     eng().input.key({"l", engine::KeyPhase::up});
     eng().input.key({"y", engine::KeyPhase::up});

@@ -4,6 +4,8 @@
 
 #include "dialogs_fixture.h"
 
+#include "game/scene_names.h"
+
 namespace dialogtest {
 namespace {
 
@@ -32,7 +34,7 @@ protected:
     }
     // Types into the open box: clears it, types `text` and presses enter.
     void answer(const std::string& text) {
-        ASSERT_EQ(scene(), quill::keyboardSceneName);
+        ASSERT_EQ(scene(), quill::sceneNames::LinuxScreenKeyboardScene);
         physicalKey("escape");
         for (char c : text) physicalKey(std::string(1, c));
         physicalKey("enter");
@@ -43,7 +45,7 @@ protected:
 TEST_F(PromptSceneTest, TheFirstNamingStoresIrisAndFadesToOurHeroine) {
     firstNaming("English");
     enter("nameAdventurer");
-    ASSERT_EQ(scene(), quill::keyboardSceneName);
+    ASSERT_EQ(scene(), quill::sceneNames::LinuxScreenKeyboardScene);
     EXPECT_EQ(store().get("inputBoxPrompt").text(), "Your name is :");
     answer("iris");
     ASSERT_EQ(scene(), "nameAdventurer");
@@ -97,7 +99,7 @@ TEST_F(PromptSceneTest, DecliningAsksAgainInTheSameLanguageWithTheDefault) {
         ASSERT_NE(findText(c.confirmation), nullptr);
         tapMark("✘");
         frames(2);
-        ASSERT_EQ(scene(), quill::keyboardSceneName);
+        ASSERT_EQ(scene(), quill::sceneNames::LinuxScreenKeyboardScene);
         EXPECT_EQ(store().get("inputBoxPrompt").text(), c.prompt);
         EXPECT_EQ(store().get("inputBuffer").text(), "input unset");
         EXPECT_EQ(inputBox().inputBuffer(), "Iris") << "the default, not the declined name";
@@ -158,7 +160,7 @@ TEST_F(PromptSceneTest, BackgroundAloneForAnUnknownLanguage) {
         const bool known = std::string(language) == "English";
         EXPECT_EQ(view.size() == 1u, !known) << "the console only for a known language";
         frames(1);  // the view is gone once a known language has asked
-        EXPECT_EQ(scene(), known ? quill::keyboardSceneName : "nameAdventurer");
+        EXPECT_EQ(scene(), known ? quill::sceneNames::LinuxScreenKeyboardScene : "nameAdventurer");
         eng().scenes.gotoScene("asker");
         frames(1);
     }

@@ -554,7 +554,7 @@ TEST_F(SaveLoadTest, DecliningEachQuestionResumesAndShowsTheRestingMenu) {
     enterJourney();
     for (const char* action : {"Save", "Load", "Quit"}) {
         SCOPED_TRACE(action);
-        ASSERT_EQ(ctx().pace, 0);
+        ASSERT_EQ(ctx().journey.pace, 0);
         journey().hideRestingMenu();
         tapText(action);
         EXPECT_TRUE(paused());

@@ -30,7 +30,7 @@ public:
 
     // The five controls a message makes inert, the pause toggle under its present text.
     std::vector<Control> controls() {
-        pauseText = ctx().gamePaused ? "[Unpause]" : "[Pause]";
+        pauseText = ctx().gamePaused() ? "[Unpause]" : "[Pause]";
         return {{"text", "Save"},
                 {"text", "Load"},
                 {"text", "Quit"},
@@ -111,7 +111,7 @@ TEST_F(ControlLookTest, AFastMessageOrAnOpenQuestionLeavesThemLive) {
     ASSERT_TRUE(findText("Save Game?"));
     expectControlsAt(drive("objects"), 1, "with a question open");
     drive("tap [Unpause]");  // and they act
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
 }
 
 // At pace 0 the resting menu is up; a message that comes then holds it off the

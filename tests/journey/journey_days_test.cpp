@@ -22,11 +22,11 @@ TEST_P(JourneyStarving, ThePartyStarvesOnTheDayFoodFallsToTwoOrLess) {
     for (int day = 1; day < c.starvingDay; ++day) {
         quietTicks(60);
         EXPECT_EQ(journey().days, day);
-        EXPECT_FALSE(ctx().gamePaused) << "day " << day;
+        EXPECT_FALSE(ctx().gamePaused()) << "day " << day;
     }
     quietTicks(60);
     EXPECT_EQ(journey().days, c.starvingDay);
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     waitForPrint();
     EXPECT_EQ(consoleText(), "You have starved to death.|||        GAME OVER");
     tapContinue();
@@ -71,7 +71,7 @@ TEST_F(JourneyDays, TwentyUnicornsAtPaceOneLastTwoHundredSecondsThenAllDieTogeth
     // With no unicorns counted the pace is forced to 0 on every handled frame.
     faster(2);
     frames(1);
-    EXPECT_EQ(ctx().pace, 0);
+    EXPECT_EQ(ctx().journey.pace, 0);
 }
 
 // A count bought with a save's gold (up to 2^53 / 100) or set by the driver

@@ -13,14 +13,14 @@ TEST_F(JourneyEvents, ACurseMarksTheDrawnHeroineOnceAndSaysSo) {
     force({10, 3});
     waitMs(1000);
     EXPECT_TRUE(quill::isCursed(heroine(3)));
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     waitForPrint();
     EXPECT_EQ(consoleText(), "Lily has been cursed!");
     tapContinue();
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
     force({10, 3});
     waitMs(1000);
-    EXPECT_TRUE(ctx().gamePaused);  // an already cursed heroine: paused, nothing shown
+    EXPECT_TRUE(ctx().gamePaused());  // an already cursed heroine: paused, nothing shown
     EXPECT_FALSE(continueVisible());
     EXPECT_NE(findText("[Unpause]"), nullptr);
 }
@@ -60,7 +60,7 @@ TEST_F(JourneyEvents, RobbingAnEmptyStockLeavesTheGamePausedWithoutAMessage) {
     store().set("gold", 0);
     force({60, 1});
     waitMs(1000);
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     EXPECT_FALSE(continueVisible());
     EXPECT_EQ(number("gold"), 0);
 }
@@ -72,7 +72,7 @@ TEST_F(JourneyEvents, ARutCostsADayOffTheRoadAndNothingOnIt) {
     force({150});
     waitMs(1000);
     EXPECT_EQ(journey().days, 0);
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
     placeCaravan(1500, 900);
     quietTicks(1);
     force({150});
@@ -115,7 +115,7 @@ TEST_P(JourneyRivers, TheCrossingTakesItsBranch) {
     else (*heroine(3))["MP"] = c.crosserMP;
     placeCaravan(c.x, 300, 0);
     tick();
-    EXPECT_EQ(ctx().pace, 0);
+    EXPECT_EQ(ctx().journey.pace, 0);
     waitForPrint();
     EXPECT_EQ(consoleText(), c.firstMessage);
     force({c.draw});
@@ -183,7 +183,7 @@ TEST_F(JourneyEvents, TheSeaDrownsTheParty) {
     faster(1);
     placeCaravan(1100, 300, 0);
     tick();
-    EXPECT_EQ(ctx().pace, 0);
+    EXPECT_EQ(ctx().journey.pace, 0);
     waitForPrint();
     EXPECT_EQ(consoleText(), "You have drowned in the ocean.|||        GAME OVER");
     EXPECT_TRUE(journey().caravan.group().visible());

@@ -70,11 +70,11 @@ const MessageCase messageCases[] = {
     {"Opening", 0, 0, nullptr,
      [](MessagesTest& t) {
          EXPECT_TRUE(t.store().get("gameStarted").isTrue());
-         EXPECT_FALSE(t.ctx().gamePaused);
+         EXPECT_FALSE(t.ctx().gamePaused());
          // Later placements resume the game by themselves: no "[Unpause]" needed.
          t.journey().placeCaravan(1500, 900, 0);
          t.frames(2);
-         EXPECT_FALSE(t.ctx().gamePaused);
+         EXPECT_FALSE(t.ctx().gamePaused());
      }},
     {"ElvenTown", 400, 300, "Elven Town.", [](MessagesTest& t) { expectScene(t, "shopMenu"); }},
     {"MainEnding", 500, 600, "Reached main game ending!",
@@ -115,7 +115,7 @@ TEST_P(ControlOverMessage, NeitherDropsTheFollowUpNorMixesTexts) {
     control.tap(*this);
     EXPECT_FALSE(questionOnScreen());
     answerQuestion("✘");  // a player who asked by mistake says no
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     ASSERT_TRUE(continueVisible());
     waitForPrint();
     const std::string shown = consoleText();
@@ -213,7 +213,7 @@ TEST_P(StaleFastMark, NoLaterTextInheritsIt) {
     tapText(declined);
     tapText("✘");
     EXPECT_FALSE(continueVisible());
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
     next.bringUpAndAnswer(*this);
 }
 

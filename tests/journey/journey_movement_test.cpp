@@ -12,7 +12,7 @@ using JourneyMovement = JourneyTest;
 TEST_F(JourneyMovement, OpensWithTheMessageThenContinueStartsPlayAtTheStartPoint) {
     enterJourney("normal", "English", false);
     EXPECT_EQ(scene(), "mainGameScreen");
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     EXPECT_TRUE(store().get("gamePaused").isTrue());
     EXPECT_NE(findText("[Unpause]"), nullptr);
     EXPECT_NE(findText("0 Days Passed"), nullptr);
@@ -26,27 +26,27 @@ TEST_F(JourneyMovement, OpensWithTheMessageThenContinueStartsPlayAtTheStartPoint
 
     tapContinue();
     EXPECT_TRUE(store().get("gameStarted").isTrue());
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
     EXPECT_NE(findText("[Pause]"), nullptr);
     EXPECT_FALSE(continueVisible());
     EXPECT_FLOAT_EQ(journey().caravan.x(), 100);
     EXPECT_FLOAT_EQ(journey().caravan.y(), 900);
     EXPECT_FLOAT_EQ(journey().caravan.heading(), 45);
-    EXPECT_EQ(ctx().pace, 0);
+    EXPECT_EQ(ctx().journey.pace, 0);
 }
 
 TEST_F(JourneyMovement, PaceStepsByHalvesWithoutUpperLimitAndNeverBelowZero) {
     enterJourney();
     faster(10);
-    EXPECT_DOUBLE_EQ(ctx().pace, 5);
+    EXPECT_DOUBLE_EQ(ctx().journey.pace, 5);
     slower(9);
-    EXPECT_DOUBLE_EQ(ctx().pace, 0.5);
+    EXPECT_DOUBLE_EQ(ctx().journey.pace, 0.5);
     EXPECT_FALSE(journey().restingMenu.visible());
     slower();
-    EXPECT_DOUBLE_EQ(ctx().pace, 0);
+    EXPECT_DOUBLE_EQ(ctx().journey.pace, 0);
     EXPECT_TRUE(journey().restingMenu.visible());
     slower();
-    EXPECT_DOUBLE_EQ(ctx().pace, 0);
+    EXPECT_DOUBLE_EQ(ctx().journey.pace, 0);
     EXPECT_TRUE(journey().restingMenu.visible());
     faster();
     EXPECT_FALSE(journey().restingMenu.visible());
@@ -89,7 +89,7 @@ TEST_F(JourneyMovement, SteeringWhilePausedTurnsTheArrowAtOnceButTheCaravanWaits
     quietTicks(1);  // the caravan now stands where the store says
     EXPECT_NEAR(store().get("caravan").field("y").number(), 899, 1e-9);
     press(*findText("[Pause]"));
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     eng().input.touch({engine::TouchPhase::began, 750, 50, 750, 50});
     eng().input.touch({engine::TouchPhase::moved, 180, 50, 750, 50});
     EXPECT_FLOAT_EQ(journey().caravan.heading(), 180);
@@ -160,7 +160,7 @@ TEST_P(JourneyRuleStops, TheFramesStandStillWhenARuleSetsThePaceToZero) {
         waitMs(1000);
         if (c.continueFirst) tapContinue();
     }
-    EXPECT_EQ(ctx().pace, 0);
+    EXPECT_EQ(ctx().journey.pace, 0);
     EXPECT_FALSE(journey().caravan.animating());
     const int frame = journey().caravan.visibleFrame();
     waitMs(2000);

@@ -104,7 +104,7 @@ TEST_P(QuestionAtHandOver, ClosesWithIt) {
     enterJourney();
     open.run(*this);
     ASSERT_TRUE(findText("Save Game?"));
-    ASSERT_FALSE(ctx().gamePaused);
+    ASSERT_FALSE(ctx().gamePaused());
 
     handOver.run(*this);
     EXPECT_FALSE(questionOnScreen()) << "a question of the journey left over " << scene();
@@ -149,12 +149,12 @@ TEST_P(QuestionAtArrival, TheMessageClosesItAndLeadsToThePlace) {
     enterJourney();
     open.run(*this);
     ASSERT_TRUE(findText("Save Game?"));
-    ASSERT_FALSE(ctx().gamePaused);
+    ASSERT_FALSE(ctx().gamePaused());
 
     arrival.reach(*this);
     ASSERT_TRUE(continueVisible()) << "no message for " << arrival.name;
     EXPECT_FALSE(questionOnScreen()) << "a question left open over the message";
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     EXPECT_FALSE(journey().arrivalHandled) << "spent before the visit";
     waitForPrint();
     const std::string told = consoleText();

@@ -161,13 +161,13 @@ TEST_F(JourneyResting, TheStatusReportIsAFastMessageThatResumesWithoutTheMenu) {
     slower();
     press(*journey().controls.status);
     EXPECT_FALSE(journey().restingMenu.visible());
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     EXPECT_EQ(consoleText(), "#unicorns:20 speed:0 unicorn HP:100|Iris HP:100 MP:100|Rose HP:100 MP:100|"
                              "Lily HP:100 MP:100|Lilac HP:100 MP:100|Viera HP:100 MP:100|Gold:3000 grams.|"
                              "HP potions:5MP potions:5|Food:25KG..");
     EXPECT_FALSE(app.console().printing());
     tapContinue();
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
     EXPECT_FALSE(journey().restingMenu.visible());
 }
 
@@ -179,7 +179,7 @@ TEST_F(JourneyResting, HuntingStoresTheJourneyAndHandsOverOnce) {
     EXPECT_EQ(number("numberOfPowerUps"), 5);
     EXPECT_EQ(number("daysPassed"), 3);
     EXPECT_EQ(store().get("unicorns").list(), journey().unicorns);
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     journey().arrivalHandled = true;  // what the first tap left
     store().set("wentHunting", false);
     goHuntingThornhop(journey());

@@ -53,8 +53,8 @@ TEST_P(JourneyExits, TheCaravanReappearsAtTheExitWithTheStoredDaysArcAndUnicorns
     EXPECT_NE(findText("6 Days Passed"), nullptr);
     EXPECT_FLOAT_EQ(journey().controls.arcX(), 180);
     EXPECT_EQ(journey().unicorns, unicorns);
-    EXPECT_FALSE(ctx().gamePaused);
-    EXPECT_EQ(ctx().pace, 0);
+    EXPECT_FALSE(ctx().gamePaused());
+    EXPECT_EQ(ctx().journey.pace, 0);
     EXPECT_FALSE(continueVisible());
     EXPECT_EQ(quill::heroineHP(heroine(1)), c.partyKept ? 7 : 100);
     EXPECT_EQ(quill::isCursed(heroine(1)), c.partyKept);
@@ -156,7 +156,7 @@ TEST_F(JourneyReturn, AfterTheGoblinBattleTheOutcomeIsCarriedIntoTheFreshParty) 
     EXPECT_EQ(quill::heroineMP(heroine(2)), 12);
     EXPECT_EQ(quill::heroineMP(heroine(4)), 34);
     EXPECT_FLOAT_EQ(journey().caravan.x(), 1500);
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
 }
 
 TEST_F(JourneyReturn, ALostGoblinBattleEndsTheGame) {
@@ -189,7 +189,7 @@ TEST_F(JourneyReturn, ChoosingADifficultyStartsACleanJourney) {
     EXPECT_FLOAT_EQ(journey().caravan.y(), 900);
     EXPECT_EQ(journey().days, 0);
     EXPECT_TRUE(continueVisible());  // the opening message
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
 }
 
 TEST_F(JourneyReturn, NoStartPointMeansTheCentreAndTheOpeningMessageReplacesTheError) {

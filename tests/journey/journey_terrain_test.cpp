@@ -23,7 +23,7 @@ TEST_P(JourneyTowns, TouchingATownShowsItsNameThenHandsOverToTheShopMenu) {
     journey().days = 4;
     placeCaravan(c.x + 20.9, c.y - 20.9);
     tick();
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     waitForPrint();
     EXPECT_EQ(consoleText(), c.message);
     // The hand-over is looked at before the frame that changes the scene.
@@ -50,10 +50,10 @@ TEST_F(JourneyTerrain, TwentyOneUnitsAwayIsNoContact) {
     enterJourney();
     placeCaravan(421, 300);
     tick();
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
     placeCaravan(400, 321);
     tick();
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
 }
 
 // Box centres of the shipped map have fractions; 21 units is no contact there too.
@@ -86,7 +86,7 @@ TEST_F(JourneyTerrain, ARoadBoxEarlierInTheListKeepsTheTownFromBeingEntered) {
     enterJourney();
     placeCaravan(600, 300);  // road, then elf_t2, at the same place
     quietTicks(3);
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
     EXPECT_TRUE(journey().onRoad);
     EXPECT_FALSE(store().get("enteredElvenTown2").isTrue());
 }
@@ -114,7 +114,7 @@ TEST_F(JourneyTerrain, ACurseAtFullHealthKillsAfterAHundredTicksOffTheRoad) {
     EXPECT_EQ(quill::heroineHP(heroine(1)), 1);
     quietTicks(1);
     EXPECT_FALSE(quill::isAlive(heroine(1)));
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     waitForPrint();
     EXPECT_EQ(consoleText(), "Iris has died from the curse!");
 }
@@ -150,7 +150,7 @@ TEST_P(JourneyLandmarks, ALandmarkOrEndingShowsItsMessageOnceThenHandsOver) {
     placeCaravan(c.x, c.y, 0);
     force({5000});
     waitMs(1000);
-    EXPECT_EQ(ctx().pace, c.stops ? 0 : 1);
+    EXPECT_EQ(ctx().journey.pace, c.stops ? 0 : 1);
     waitForPrint();
     EXPECT_EQ(consoleText(), c.message);
     // The message owns the console until its Continue: the pause toggle does not
@@ -158,7 +158,7 @@ TEST_P(JourneyLandmarks, ALandmarkOrEndingShowsItsMessageOnceThenHandsOver) {
     press(*findText("[Unpause]"));
     placeCaravan(c.x, c.y, 0);
     quietTicks(1);
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     EXPECT_EQ(consoleText(), c.message);
     tapContinue();
     EXPECT_TRUE(store().get(c.flag).isTrue());
@@ -194,11 +194,11 @@ TEST_F(JourneyTerrain, TheTeleporterStopsTheCaravanAndGlidesItToItsExit) {
     placeCaravan(1200, 300, 0);
     force({5000});
     waitMs(1000);
-    EXPECT_EQ(ctx().pace, 0);
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_EQ(ctx().journey.pace, 0);
+    EXPECT_TRUE(ctx().gamePaused());
     EXPECT_FALSE(continueVisible());
     waitMs(1600);
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
     EXPECT_FLOAT_EQ(journey().caravan.y(), 400);
     EXPECT_DOUBLE_EQ(store().get("caravan").field("y").number(), 400);
 }
@@ -242,8 +242,8 @@ TEST_F(JourneyTerrain, AFallFromTheCliffEndsTheGame) {
     frames(1);
     EXPECT_TRUE(ctx().gameover);
     EXPECT_EQ(scene(), "GameOver");
-    EXPECT_FALSE(ctx().setGamePausedState);
-    EXPECT_FALSE(ctx().journeyState);
+    EXPECT_FALSE(ctx().journey.setGamePausedState);
+    EXPECT_FALSE(ctx().journey.journeyState);
     EXPECT_EQ(eng().audio.music(), std::nullopt);
 }
 

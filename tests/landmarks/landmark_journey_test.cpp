@@ -40,7 +40,7 @@ TEST_F(LandmarkJourney, AMountainIsToldAndTheJourneyGoesOnFromItsExit) {
     EXPECT_FALSE(store().get("enteredMountain1").isTrue());
     EXPECT_FLOAT_EQ(journey().caravan.x(), 400);
     EXPECT_FLOAT_EQ(journey().caravan.y(), 700);
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
 }
 
 TEST_F(LandmarkJourney, TheFrozenTundraIsADefeat) {
@@ -128,7 +128,7 @@ TEST_P(LandmarkJourneyBattles, TheOutcomeIsCarriedBackIntoTheJourney) {
     EXPECT_EQ(quill::heroineMP(heroine(4)), c.priestessMPAfter);
     EXPECT_FLOAT_EQ(journey().caravan.x(), 1500);  // where it was attacked
     EXPECT_FLOAT_EQ(journey().caravan.y(), 900);
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,15 +11,16 @@ n=0
 
 # make_tree DIR: a clean tree in the layout's shape.
 make_tree() {
-  mkdir -p "$1/engine/backend" "$1/engine/files" "$1/src/app" "$1/src/journey"
+  mkdir -p "$1/engine/backend" "$1/engine/files" "$1/src/app" "$1/src/game" "$1/src/journey"
   printf '#pragma once\n' >"$1/engine/backend/backend.h"
   printf '#pragma once\n' >"$1/engine/files/json_file.h"
-  printf '#pragma once\n' >"$1/src/app/game_context.h"
+  printf '#pragma once\n' >"$1/src/app/game_app.h"
+  printf '#pragma once\n' >"$1/src/game/game_context.h"
   # The backend may include SDL and test the platform; the engine may include its backend.
   printf '#include <SDL.h>\n#ifdef _WIN32\n#include <windows.h>\n#endif\n' >"$1/engine/backend/sdl_thing.cpp"
   printf '#include "backend/backend.h"\n#include <csignal>\n#include <filesystem>\n' >"$1/engine/engine.cpp"
-  printf '#include "files/json_file.h"\n#ifndef QUILLMARSH_RESOURCES_RELATIVE\n#endif\n' >"$1/src/app/main.cpp"
-  printf '#include "app/game_context.h"\n' >"$1/src/journey/journey.cpp"
+  printf '#include "app/game_app.h"\n#include "files/json_file.h"\n#ifndef QUILLMARSH_RESOURCES_RELATIVE\n#endif\n' >"$1/src/app/main.cpp"
+  printf '#include "game/game_context.h"\n' >"$1/src/journey/journey.cpp"
 }
 
 make_tree "$work/clean"
@@ -29,7 +30,8 @@ fi
 
 # file | its text | the fault the check must name
 cases=(
-  'engine/files/json_file.cpp|#include "app/game_context.h"|engine/files/json_file.cpp:1: includes src/app/game_context.h: the engine includes the game'
+  'engine/files/json_file.cpp|#include "game/game_context.h"|engine/files/json_file.cpp:1: includes src/game/game_context.h: the engine includes the game'
+  'src/journey/trip.cpp|#include "app/game_app.h"|src/journey/trip.cpp:1: includes src/app/game_app.h: a subsystem includes the composition root'
   'src/app/run.cpp|#include "backend/backend.h"|src/app/run.cpp:1: includes engine/backend/backend.h: the game includes the engine'"'"'s backend'
   'src/journey/save.cpp|#include <unistd.h>|src/journey/save.cpp:1: includes unistd.h: a platform header outside engine/backend/'
   'engine/files/lock.cpp|#include <sys/file.h>|engine/files/lock.cpp:1: includes sys/file.h: a platform header outside engine/backend/'

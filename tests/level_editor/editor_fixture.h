@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "game/scene_names.h"
 #include "journey/journey_fixture.h"
 #include "journey/journey_texts.h"
 #include "level_editor/level_editor_scene.h"
@@ -56,13 +57,13 @@ protected:
         store().set("language", language);
         quill::applyDifficulty(store(), quill::difficulties()[1]);
         musicBefore = eng().audio.music();
-        eng().scenes.gotoScene(quill::levelEditorSceneName);
+        eng().scenes.gotoScene(quill::sceneNames::levelEditor);
         frames(2);
         if (closeOpening) tapContinue();
     }
 
     quill::Journey& editor() {
-        auto* scene = dynamic_cast<quill::LevelEditorScene*>(eng().scenes.find(quill::levelEditorSceneName));
+        auto* scene = dynamic_cast<quill::LevelEditorScene*>(eng().scenes.find(quill::sceneNames::levelEditor));
         // Thrown rather than dereferenced: the test fails instead of the whole run.
         if (!scene || !scene->journey()) throw std::runtime_error("the level editor is not built");
         return *scene->journey();

@@ -2,6 +2,7 @@
 // editor's entry differs.
 #include <cmath>
 
+#include "game/scene_names.h"
 #include "journey/resting_actions.h"
 #include "level_editor/editor_fixture.h"
 
@@ -66,7 +67,7 @@ TEST_F(EditorRules, AnEventThatFindsNothingLeavesTheCaravanMoving) {
     for (const char* key : {"gold", "HPpotions", "MPpotions"}) store().set(key, 0);
     force({60, 1, 5000, 5000});
     waitMs(1000);
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
     EXPECT_FALSE(continueVisible());
     waitMs(1000);
     EXPECT_NEAR(store().get("caravan").field("x").number(), 902, 1e-9);
@@ -87,16 +88,16 @@ TEST_P(EditorRoad, LeavingAndRejoiningTheRoadIsToldAndPauses) {
     EXPECT_FALSE(continueVisible());
     placeCaravan(1500, 700);
     tick();
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     waitForPrint();
     EXPECT_EQ(consoleText(), c.onRoad);
     tapContinue();
-    EXPECT_FALSE(ctx().gamePaused);
+    EXPECT_FALSE(ctx().gamePaused());
     tick();  // still on the road
     EXPECT_FALSE(continueVisible());
     placeCaravan(1500, 600);
     tick();
-    EXPECT_TRUE(ctx().gamePaused);
+    EXPECT_TRUE(ctx().gamePaused());
     waitForPrint();
     EXPECT_EQ(consoleText(), c.offRoad);
 }
@@ -169,7 +170,7 @@ TEST_F(EditorRules, TheHuntIsNeverRefusedAndStoresOnlyTheCaravanAndUnicorns) {
     tapAt(openX, openY);  // nothing selected: the unsaved map is not stored either
     quill::goHuntingThornhop(editor());
     frames(2);
-    EXPECT_EQ(eng().scenes.find(quill::levelEditorSceneName), nullptr) << "the editor is removed";
+    EXPECT_EQ(eng().scenes.find(quill::sceneNames::levelEditor), nullptr) << "the editor is removed";
     EXPECT_EQ(number("numberOfPowerUps"), 5);
     EXPECT_TRUE(store().get("wentHunting").isTrue());
     EXPECT_DOUBLE_EQ(store().get("caravan").field("x").number(), 1500);

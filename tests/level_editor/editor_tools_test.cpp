@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/scene_names.h"
 #include "level_editor/editor_fixture.h"
 #include "platform/paths.h"
 
@@ -177,10 +178,10 @@ TEST_P(EditorLeaving, BoxesComeBackFromALandmarkOnlyWhenSaved) {
     tapContinue();  // "Landmark Reached!"
     frames(2);
     ASSERT_EQ(scene(), "showLandmark");
-    EXPECT_EQ(eng().scenes.find(quill::levelEditorSceneName), nullptr) << "the editor is removed";
-    eng().scenes.gotoScene(quill::levelEditorSceneName);  // the landmark goes back where it came from
+    EXPECT_EQ(eng().scenes.find(quill::sceneNames::levelEditor), nullptr) << "the editor is removed";
+    eng().scenes.gotoScene(quill::sceneNames::levelEditor);  // the landmark goes back where it came from
     frames(3);
-    ASSERT_EQ(scene(), quill::levelEditorSceneName);
+    ASSERT_EQ(scene(), quill::sceneNames::levelEditor);
     EXPECT_EQ(boxList(), c.save ? before : fileBoxes());
     EXPECT_FLOAT_EQ(editor().caravan.x(), 300);
     EXPECT_FLOAT_EQ(editor().caravan.y(), 400);
@@ -209,7 +210,7 @@ TEST_F(EditorTools, TheLabelInputKeepsTheBoxesAndLabelsBoxesPlacedAfterIt) {
     ASSERT_NE(findText("✔"), nullptr);
     tapText("✔");
     waitMs(1000);
-    ASSERT_EQ(scene(), quill::levelEditorSceneName);
+    ASSERT_EQ(scene(), quill::sceneNames::levelEditor);
     EXPECT_EQ(boxList(), before);
     EXPECT_NE(findText("bridge"), nullptr);
     EXPECT_FALSE(store().get("gettingInput").isTrue());

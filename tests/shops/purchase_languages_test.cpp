@@ -2,6 +2,8 @@
 // Japanese unit word carries its corner brackets and Spanish one its quotes).
 #include "shops_fixture.h"
 
+#include "game/scene_names.h"
+
 namespace shoptest {
 namespace {
 
@@ -23,7 +25,7 @@ TEST_P(PurchaseLanguages, ArrivalPromptRefusalsAndConfirmationInTheLanguage) {
     enterShop(c.language, 4000);
     goTo("unicornStableGeneral");
     frames(1);
-    ASSERT_EQ(scene(), quill::purchaseSceneName);
+    ASSERT_EQ(scene(), quill::sceneNames::buyStoreItemGeneral);
     EXPECT_EQ(app.console().layoutCode(), c.layout);
     EXPECT_EQ(printed(), c.arrival);
     toKeyboard();
@@ -79,8 +81,8 @@ TEST_F(ShopTest, AnUnknownLanguageShowsTheWaresPictureAlone) {
     enterShop("Klingon", 4000);
     goTo("FoodSuppliesShopGeneral");
     frames(1);
-    ASSERT_EQ(scene(), quill::purchaseSceneName);
-    engine::Group& v = viewOf(quill::purchaseSceneName);
+    ASSERT_EQ(scene(), quill::sceneNames::buyStoreItemGeneral);
+    engine::Group& v = viewOf(quill::sceneNames::buyStoreItemGeneral);
     ASSERT_EQ(v.children().size(), 1u);
     EXPECT_EQ(v.children()[0]->type(), engine::ObjectType::image);
 }

@@ -2,6 +2,7 @@
 // the keyboard scene, the refusals, the confirmation's yes and no, and what a
 // completed purchase changes.
 #include "core/value.h"
+#include "game/scene_names.h"
 #include "journey/save_game.h"
 #include "shops/purchase_rules.h"
 #include "shops_fixture.h"
@@ -24,7 +25,7 @@ protected:
     void buyFood(double gold) {
         enterShop("English", gold);
         chooseWare(foodEntry);
-        ASSERT_EQ(scene(), quill::purchaseSceneName);
+        ASSERT_EQ(scene(), quill::sceneNames::buyStoreItemGeneral);
         waitForPrint();
     }
 };
@@ -56,7 +57,7 @@ TEST_F(PurchaseScene, ACostEqualToTheGoldIsSoldAndTheShopShowsTheNewStock) {
     EXPECT_TRUE(eng().stage.curtain().visible()) << "a 400 ms fade";
     afterFade();
     EXPECT_EQ(scene(), "shopMenu");
-    EXPECT_EQ(eng().scenes.find(quill::purchaseSceneName), nullptr) << "the purchase scene discarded itself";
+    EXPECT_EQ(eng().scenes.find(quill::sceneNames::buyStoreItemGeneral), nullptr) << "the purchase scene discarded itself";
     EXPECT_NE(findText("Gold 0grams"), nullptr);
     EXPECT_NE(findText("Purchase Food Item count 10 KG,Price:10g"), nullptr);
 }
@@ -117,7 +118,7 @@ TEST_P(PurchaseRefusals, PrintTheirMessageChangeNothingAndLeadBackToTheArrival) 
     EXPECT_EQ(number("gold"), c.gold);
     EXPECT_EQ(number("KGofFood"), 3);
     tapContinue();
-    EXPECT_EQ(scene(), quill::purchaseSceneName);
+    EXPECT_EQ(scene(), quill::sceneNames::buyStoreItemGeneral);
     waitForPrint();
     EXPECT_EQ(printed(), foodArrival(quill::wholeNumberText(c.gold)));
     // The next answer is checked afresh.
@@ -143,7 +144,7 @@ TEST_F(PurchaseScene, NoAtTheConfirmationPrintsTheArrivalAgainAndTheNextAnswerCo
     buyFood(4000);
     answer("30");
     tapText("✘");
-    EXPECT_EQ(scene(), quill::purchaseSceneName);
+    EXPECT_EQ(scene(), quill::sceneNames::buyStoreItemGeneral);
     EXPECT_EQ(findText("You want to buy:30, KG of food right?"), nullptr);
     waitForPrint();
     EXPECT_EQ(printed(), foodArrival("4000"));
@@ -169,7 +170,7 @@ TEST_F(PurchaseScene, EachVisitSellsTheWareItWasSentFor) {
     chooseWare("Purchase Food Item count 5 KG,Price:10g");
     waitForPrint();
     EXPECT_EQ(printed(), foodArrival("3850"));
-    auto* picture = dynamic_cast<engine::Image*>(viewOf(quill::purchaseSceneName).children().at(0).get());
+    auto* picture = dynamic_cast<engine::Image*>(viewOf(quill::sceneNames::buyStoreItemGeneral).children().at(0).get());
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->path(), "backgrounds/human-shop.png");
     answer("1");

@@ -34,7 +34,7 @@ TEST_P(ShopLeaveTown, LeaveTownReturnsToTheJourneyAtTheExitBox) {
     EXPECT_FLOAT_EQ(journey().caravan.x(), float(c.exitX));
     EXPECT_FLOAT_EQ(journey().caravan.y(), float(c.exitY));
     EXPECT_EQ(journey().days, 4);
-    EXPECT_EQ(ctx().pace, 0);
+    EXPECT_EQ(ctx().journey.pace, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShopTownTable, ShopLeaveTown,

@@ -9,6 +9,7 @@
 
 #include "console/text_console.h"
 #include "dialogs/keyboard_scene.h"
+#include "game/scene_names.h"
 #include "journey/journey_fixture.h"
 #include "shops/buy_store_item_scene.h"
 #include "shops/wares.h"
@@ -44,7 +45,7 @@ protected:
     void toKeyboard() {
         tapContinue();
         frames(1);
-        ASSERT_EQ(scene(), quill::keyboardSceneName);
+        ASSERT_EQ(scene(), quill::sceneNames::LinuxScreenKeyboardScene);
     }
     // Types `text` (bytes as key names, a blank as "space") and presses enter.
     void typeAnswer(const std::string& text) {
@@ -62,7 +63,7 @@ protected:
     void answer(const std::string& text) {
         toKeyboard();
         typeAnswer(text);
-        ASSERT_EQ(scene(), quill::purchaseSceneName);
+        ASSERT_EQ(scene(), quill::sceneNames::buyStoreItemGeneral);
     }
     // The print queue of the last slow print: the whole text, its unseen last
     // character included (a text is consumed as it prints; the queue is kept).

@@ -5,6 +5,8 @@
 
 #include "story_fixture.h"
 
+#include "game/scene_names.h"
+
 namespace storytest {
 namespace {
 
@@ -70,9 +72,9 @@ protected:
     }
     // Confirms the offered default as it stands in the box.
     void acceptDefault() {
-        ASSERT_EQ(scene(), quill::keyboardSceneName);
+        ASSERT_EQ(scene(), quill::sceneNames::LinuxScreenKeyboardScene);
         physicalKey("enter");
-        ASSERT_EQ(scene(), quill::namePromptSceneName);
+        ASSERT_EQ(scene(), quill::sceneNames::nameAdventurer);
         tapText("✔");
         waitMs(450);
     }

@@ -10,6 +10,7 @@
 
 #include "console/text_console.h"
 #include "dialogs/dialogs_fixture.h"
+#include "game/scene_names.h"
 #include "story/story_scene.h"
 
 namespace storytest {
@@ -82,12 +83,12 @@ protected:
     // Answers the open name prompt: clears the field, types `typed`, accepts with
     // enter and confirms with "✔" (or declines with "✘"), then lets the fade run.
     void answerName(const std::string& typed, bool confirm = true) {
-        for (int i = 0; i < 3 && scene() != quill::keyboardSceneName; ++i) frames(1);
-        ASSERT_EQ(scene(), quill::keyboardSceneName);
+        for (int i = 0; i < 3 && scene() != quill::sceneNames::LinuxScreenKeyboardScene; ++i) frames(1);
+        ASSERT_EQ(scene(), quill::sceneNames::LinuxScreenKeyboardScene);
         physicalKey("escape");
         for (char c : typed) physicalKey(std::string(1, c));
         physicalKey("enter");
-        ASSERT_EQ(scene(), quill::namePromptSceneName);
+        ASSERT_EQ(scene(), quill::sceneNames::nameAdventurer);
         tapText(confirm ? "✔" : "✘");
         waitMs(confirm ? 450 : 50);
     }

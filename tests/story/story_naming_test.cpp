@@ -6,6 +6,8 @@
 
 #include "story_fixture.h"
 
+#include "game/scene_names.h"
+
 namespace storytest {
 namespace {
 
@@ -13,7 +15,7 @@ class StoryNamingTest : public StoryTest {
 protected:
     // Runs the scenes on screen up to the next naming (or the end).
     void runToNaming() {
-        while (scene() != quill::keyboardSceneName && story()) runScene();
+        while (scene() != quill::sceneNames::LinuxScreenKeyboardScene && story()) runScene();
     }
 };
 
@@ -75,7 +77,7 @@ TEST_F(StoryNamingTest, DecliningAsksForTheSameHeroineAgainWithTheDefault) {
         runToNaming();
         answerName("rosa", false);
         frames(2);
-        ASSERT_EQ(scene(), quill::keyboardSceneName) << "asked again, the introduction waits";
+        ASSERT_EQ(scene(), quill::sceneNames::LinuxScreenKeyboardScene) << "asked again, the introduction waits";
         EXPECT_EQ(store().get("inputBoxPrompt").text(), c.question);
         EXPECT_EQ(inputBox().inputBuffer(), "Rose") << "the default, not the declined name";
         EXPECT_EQ(store().get("adventurer1").text(), "Rose");

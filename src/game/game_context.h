@@ -2,14 +2,12 @@
 // The program-wide services every scene of the game is handed: the engine, the
 // text console, and the few operations that one subsystem offers the others.
 // app/ creates one GameContext for the run and passes it by reference.
-#include <functional>
-
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine.h"
-#include "frontend/i18n_dict.h"
+#include "game/journey_link.h"
+#include "game/language_table.h"
+#include "game/store_keys.h"
 
 namespace quill {
 
@@ -31,17 +29,14 @@ struct GameContext {
     // The alert box and the input box; GameApp sets it for the whole run.
     Dialogs* dialogs = nullptr;
 
-    // The journey's resume operation; the console's fast message calls it on
-    // Continue. Unset until the journey is loaded.
-    std::function<void(bool paused)> setGamePausedState;
-    // Adds the journey's values to the driver's `state` answer while it is shown.
-    std::function<void(nlohmann::json& state)> journeyState;
+    // The journey's pace and the operations it offers while loaded.
+    JourneyLink journey;
 
-    // Program-wide values outside the store. `pace` is the caravan's pace inside
-    // the journey (the program-wide `speed` of the game's rules), not the speed factor.
-    double pace = 0;
-    bool gamePaused = false;
+    // Ends the journey's and the hunt's loops alike, so it is the program's.
     bool gameover = false;
+    // The pause has one copy, the game variable `gamePaused`, so a driver script's
+    // `set gamePaused` pauses the game and `state` answers what the game obeys.
+    bool gamePaused() const { return engine.store.get(keys::gamePaused).isTrue(); }
     // The language copy a screen takes before it picks texts, and the dictionary
     // table of the current language (set by each menu screen before its labels).
     std::string language;
