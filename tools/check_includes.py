@@ -23,6 +23,7 @@ class Rule(NamedTuple):
                         # that tests a macro matching `target`
     target: str
     says: str           # the fault, for the report
+    allowed: tuple = () # with "path": includes resolved below these pass
 
 
 PLATFORM_HEADERS = (r"(SDL2?/.*|SDL.*|emscripten(/.*)?\.h|windows\.h|winbase\.h|shellapi\.h|shlobj\.h"
@@ -41,6 +42,7 @@ RULES = [
     # Only the composition root includes src/app/: the context the scenes share
     # lives below them, in src/game/.
     Rule("src/", ("src/app/",), "path", "src/app/", "a subsystem includes the composition root"),
+    Rule("src/game/", (), "path", "src/", "the shared room includes a subsystem above it", ("src/game/",)),
 ]
 
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
@@ -70,7 +72,8 @@ def faults_in_line(root, source, relative, line):
             yield f"includes {include.group(2)}: {rule.says}"
         elif include and rule.what == "path" and include.group(1) == '"':
             resolved = resolve(root, source, include.group(2))
-            if resolved and resolved.startswith(rule.target):
+            if (resolved and resolved.startswith(rule.target)
+                    and not any(resolved.startswith(a) for a in rule.allowed)):
                 yield f"includes {resolved}: {rule.says}"
         elif conditional and rule.what == "macro":
             tested = re.search(rf"\b({rule.target})\b", conditional.group(2))

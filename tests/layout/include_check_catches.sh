@@ -15,7 +15,8 @@ make_tree() {
   printf '#pragma once\n' >"$1/engine/backend/backend.h"
   printf '#pragma once\n' >"$1/engine/files/json_file.h"
   printf '#pragma once\n' >"$1/src/app/game_app.h"
-  printf '#pragma once\n' >"$1/src/game/game_context.h"
+  printf '#pragma once\n#include "game/scene_names.h"\n' >"$1/src/game/game_context.h"
+  printf '#pragma once\n' >"$1/src/game/scene_names.h"
   # The backend may include SDL and test the platform; the engine may include its backend.
   printf '#include <SDL.h>\n#ifdef _WIN32\n#include <windows.h>\n#endif\n' >"$1/engine/backend/sdl_thing.cpp"
   printf '#include "backend/backend.h"\n#include <csignal>\n#include <filesystem>\n' >"$1/engine/engine.cpp"
@@ -32,6 +33,7 @@ fi
 cases=(
   'engine/files/json_file.cpp|#include "game/game_context.h"|engine/files/json_file.cpp:1: includes src/game/game_context.h: the engine includes the game'
   'src/journey/trip.cpp|#include "app/game_app.h"|src/journey/trip.cpp:1: includes src/app/game_app.h: a subsystem includes the composition root'
+  'src/game/keys.h|#include "journey/journey.cpp"|src/game/keys.h:1: includes src/journey/journey.cpp: the shared room includes a subsystem above it'
   'src/app/run.cpp|#include "backend/backend.h"|src/app/run.cpp:1: includes engine/backend/backend.h: the game includes the engine'"'"'s backend'
   'src/journey/save.cpp|#include <unistd.h>|src/journey/save.cpp:1: includes unistd.h: a platform header outside engine/backend/'
   'engine/files/lock.cpp|#include <sys/file.h>|engine/files/lock.cpp:1: includes sys/file.h: a platform header outside engine/backend/'
