@@ -24,32 +24,18 @@ docs="$work/docs"
 rm -rf "$work"
 mkdir -p "$docs"
 
-# The opening message: one tap hurries it, the next closes it (the journey's
-# controls wait while a message is printing or waiting).
-setup='frames 1
-set language "English"
-goto mainGameScreen
-wait 8000
-tap [Continue...]
-wait 1000
-tap [Continue...]'
-setup_lines=7
+source "$(dirname "$0")/save_generations.sh"
 lines_per_save=8  # six sets, then Save and its answer
 
 # The saver's script for generations first .. first + saves_per_run - 1.
 saver_script() {
-  local first=$1 g h
+  local first=$1 g
   echo "$setup"
   for ((g = first; g < first + saves_per_run; g++)); do
-    printf 'set gold %d\nset HPpotions %d\nset MPpotions %d\nset KGofFood %d\n' "$g" "$g" "$g" "$g"
-    printf 'set unicorns [{"id":%d,"hp":50,"alive":true}]\nset characters [' "$g"
-    for h in 1 2 3 4 5; do
-      printf '{"name":"H%d","isAlive":true,"HP":%d,"maxHP":100,"MP":100,"maxMP":100,"isCursed":false}' "$h" "$g"
-      ((h < 5)) && printf ','
-    done
+    set_generation "$g"
     # No Continue: the game stays paused under the message, so no random event
     # changes a value between two saves.
-    printf ']\ntap Save\ntap ✔\n'
+    printf 'tap Save\ntap ✔\n'
   done
 }
 

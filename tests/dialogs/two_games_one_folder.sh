@@ -23,29 +23,14 @@ docs="$work/docs"
 rm -rf "$work"
 mkdir -p "$docs"
 
-# The opening message: one tap hurries it, the next closes it.
-setup='frames 1
-set language "English"
-goto mainGameScreen
-wait 8000
-tap [Continue...]
-wait 1000
-tap [Continue...]'
-setup_lines=7
+source "$(dirname "$0")/save_generations.sh"
 lines_per_load=9  # Load, its answer, console and six gets
 
-# One save of generation $1: every value g.
+# One save of generation $1. No Continue: the game stays paused under the
+# message, so no random event changes a value between two saves.
 one_save() {
-  local g=$1 h
-  printf 'set gold %d\nset HPpotions %d\nset MPpotions %d\nset KGofFood %d\n' "$g" "$g" "$g" "$g"
-  printf 'set unicorns [{"id":%d,"hp":50,"alive":true}]\nset characters [' "$g"
-  for h in 1 2 3 4 5; do
-    printf '{"name":"H%d","isAlive":true,"HP":%d,"maxHP":100,"MP":100,"maxMP":100,"isCursed":false}' "$h" "$g"
-    ((h < 5)) && printf ','
-  done
-  # No Continue: the game stays paused under the message, so no random event
-  # changes a value between two saves.
-  printf ']\ntap Save\ntap ✔\nconsole\n'
+  set_generation "$1"
+  printf 'tap Save\ntap ✔\nconsole\n'
 }
 
 saver_script() {
