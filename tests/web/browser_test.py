@@ -22,7 +22,7 @@ import urllib.parse
 
 from PIL import Image
 
-from harness import VIEWPORT, GamePage, Site, compare_pngs, run_scenario
+from harness import VIEWPORT, GamePage, Site, assert_looks_like_desktop, run_scenario
 
 # The window's test of the picture at other sizes: its steps, its comparison.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windowed"))
@@ -141,13 +141,7 @@ class BrowserBuild(unittest.TestCase):
             self.assertEqual(run_scenario(page, prefix), [])
             self.assertEqual(page.drive("scene")["scene"], "mainGameScreen")
             page.settle()
-            with open(desktop_png, "rb") as f:
-                difference = compare_pngs(page.screenshot("#canvas"), f.read())
-            self.assertNotIn("sizes", difference, "both pictures are 1724 x 1024")
-            print(f"# journey, canvas against desktop: mean difference {difference['mean_difference']:.3f} "
-                  f"of 255 per channel, {difference['differing_share'] * 100:.3f} % of pixels off by more than 24")
-            self.assertLess(difference["mean_difference"], 2, difference)
-            self.assertLess(difference["differing_share"], 0.01, difference)
+            assert_looks_like_desktop(self, page.screenshot("#canvas"), desktop_png, "journey, canvas against desktop")
 
     def test_5_the_canvas_follows_the_window_letterboxes_and_goes_full_screen(self):
         with GamePage() as page:

@@ -14,7 +14,7 @@ import time
 import unittest
 
 from firefox import FirefoxPage
-from harness import VIEWPORT, Site, compare_pngs, run_scenario
+from harness import VIEWPORT, Site, assert_looks_like_desktop, run_scenario
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -99,13 +99,8 @@ class InFirefox(unittest.TestCase):
             page.evaluate("() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))")
             shot = page.command("browsingContext.captureScreenshot", context=page.context, origin="viewport",
                                 clip={"type": "box", "x": 0, "y": 0, "width": VIEWPORT[0], "height": VIEWPORT[1]})
-            with open(desktop_png, "rb") as f:
-                difference = compare_pngs(base64.b64decode(shot["data"]), f.read())
-            self.assertNotIn("sizes", difference, "both pictures are 1724 x 1024")
-            print(f"# Firefox journey against desktop: mean difference {difference['mean_difference']:.3f} "
-                  f"of 255 per channel, {difference['differing_share'] * 100:.3f} % of pixels off by more than 24")
-            self.assertLess(difference["mean_difference"], 2, difference)
-            self.assertLess(difference["differing_share"], 0.01, difference)
+            assert_looks_like_desktop(self, base64.b64decode(shot["data"]), desktop_png,
+                                      "Firefox journey against desktop")
 
     def test_after_one_visit_it_starts_without_the_server(self):
         own = Site(SITE_DIR)

@@ -303,3 +303,16 @@ def compare_pngs(png_a, png_b, tolerance=24):
     worst = ImageChops.lighter(ImageChops.lighter(over[0], over[1]), over[2])
     differing = worst.histogram()[255]
     return {"mean_difference": mean, "differing_share": differing / (a.size[0] * a.size[1])}
+
+
+def assert_looks_like_desktop(test, canvas_png, desktop_png_file, what):
+    """The page's picture against the desktop's screenshot of the same moment:
+    the same size, a mean difference under 2 of 255 and under 1 % of pixels off
+    by more than 24 (the bounds measured for the page's renderers)."""
+    with open(desktop_png_file, "rb") as f:
+        difference = compare_pngs(canvas_png, f.read())
+    test.assertNotIn("sizes", difference, "both pictures are 1724 x 1024")
+    print(f"# {what}: mean difference {difference['mean_difference']:.3f} "
+          f"of 255 per channel, {difference['differing_share'] * 100:.3f} % of pixels off by more than 24")
+    test.assertLess(difference["mean_difference"], 2, difference)
+    test.assertLess(difference["differing_share"], 0.01, difference)
