@@ -68,11 +68,9 @@ void afterTreasuChest1(Journey& j) {
 }
 
 void fallFromCliffGameOver(Journey& j) {
-    j.pauseAndShowQuickMessageThenCallFunction(
-        j.text("Your caravan fell from a cliff and you died.^^^        GAME OVER",
-               "崖から落ちて死んだ。^^^        GAME OVER",
-               j.policy.stops.cliffTextES),
-        [&j] { j.gameOver(); });
+    j.showMessageThenGameOver(j.text("Your caravan fell from a cliff and you died.^^^        GAME OVER",
+                                     "崖から落ちて死んだ。^^^        GAME OVER", j.policy.stops.cliffTextES),
+                              Journey::BehindMessage::journeyShown);
 }
 
 }  // namespace quill

@@ -12,12 +12,9 @@ bool dayPassed(Journey& j) {
     const double food = j.store.get(keys::KGofFood).number() - foodPerDay;
     j.store.set(keys::KGofFood, food);
     if (food <= starvationFood) {
-        j.console.hideTextArea();
-        j.hideEverything();
-        j.pauseAndShowQuickMessageThenCallFunction(
-            j.text("You have starved to death.^^^        GAME OVER", "餓死した。^^^        GAME OVER",
-                   "Has muerto de hambre.^^^        GAME OVER"),
-            [&j] { j.gameOver(); });
+        j.showMessageThenGameOver(j.text("You have starved to death.^^^        GAME OVER", "餓死した。^^^        GAME OVER",
+                                         "Has muerto de hambre.^^^        GAME OVER"),
+                                  Journey::BehindMessage::journeyHidden);
         return true;
     }
     j.showDays();

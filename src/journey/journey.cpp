@@ -181,6 +181,14 @@ void Journey::gameOver() {
     leaveFor(sceneNames::GameOver);
 }
 
+void Journey::showMessageThenGameOver(const std::string& text, BehindMessage behind) {
+    if (behind == BehindMessage::journeyHidden) {
+        console.hideTextArea();
+        hideEverything();
+    }
+    pauseAndShowQuickMessageThenCallFunction(text, [this] { gameOver(); });
+}
+
 void Journey::handOver(const std::string& flag, const std::string& scene) {
     store.set(flag, true);
     store.set(keys::daysPassed, days);

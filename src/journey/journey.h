@@ -87,6 +87,13 @@ public:
     // Leaving.
     void hideEverything();
     void gameOver();
+    // What a death's message shows behind it. A death on the road (starvation,
+    // the river) clears the journey away first; at the sea and the cliff the
+    // journey stays visible behind the message, where the caravan met its end.
+    enum class BehindMessage { journeyHidden, journeyShown };
+    // The one way a journey ends in death: a slow-printed message (closing the
+    // open questions, pausing) whose Continue runs gameOver.
+    void showMessageThenGameOver(const std::string& text, BehindMessage behind);
     // Stores the state that survives a visit, sets `flag` and leaves for `scene`.
     void handOver(const std::string& flag, const std::string& scene);
     bool handedOver() const { return m_handedOver; }

@@ -69,19 +69,15 @@ void riverCrossed(Journey& j, const std::string& exit) {
 }
 
 void drownedInRiver(Journey& j) {
-    j.console.hideTextArea();
-    j.hideEverything();
-    j.pauseAndShowQuickMessageThenCallFunction(
-        j.text("You drowned in the attempt.^^^        GAME OVER", "溺れて死んだ。^^^        GAME OVER",
-               "Te has ahogado tratando de crusar el rio .^^^        GAME OVER"),
-        [&j] { j.gameOver(); });
+    j.showMessageThenGameOver(j.text("You drowned in the attempt.^^^        GAME OVER", "溺れて死んだ。^^^        GAME OVER",
+                                     "Te has ahogado tratando de crusar el rio .^^^        GAME OVER"),
+                              Journey::BehindMessage::journeyHidden);
 }
 
 void drownedInSea(Journey& j) {
-    j.pauseAndShowQuickMessageThenCallFunction(
-        j.text("You have drowned in the ocean.^^^        GAME OVER", "海で溺れた。^^^        GAME OVER",
-               "Te haz ahogado en el mar.^^^        GAME OVER"),
-        [&j] { j.gameOver(); });
+    j.showMessageThenGameOver(j.text("You have drowned in the ocean.^^^        GAME OVER", "海で溺れた。^^^        GAME OVER",
+                                     "Te haz ahogado en el mar.^^^        GAME OVER"),
+                              Journey::BehindMessage::journeyShown);
 }
 
 }  // namespace quill
