@@ -20,15 +20,13 @@ void leaveForPlace(Journey& j, const std::string& flag, const std::string& scene
 }  // namespace
 
 void enterTown(Journey& j, const std::string& flag) {
-    if (j.townEntered) return;
+    if (!j.travel.enterTownOnce()) return;
     if (j.policy.stops.townMusic) playTown(j);
-    j.townEntered = true;
     leaveForPlace(j, flag, j.policy.stops.townScene);
 }
 
 void enterLandmark(Journey& j, const std::string& flag) {
-    if (j.landmarkEntered) return;
-    j.landmarkEntered = true;
+    if (!j.travel.enterLandmarkOnce()) return;
     leaveForPlace(j, flag, sceneNames::showLandmark);
 }
 

@@ -1,17 +1,12 @@
 #include "journey/days_and_food.h"
 
-#include <limits>
-
 #include "game/store_keys.h"
 #include "journey/stamina.h"
 
 namespace quill {
 
 bool dayPassed(Journey& j) {
-    if (j.days < std::numeric_limits<int>::max()) j.days += 1;  // a count set from outside may start at the top
-    const double food = j.store.get(keys::KGofFood).number() - foodPerDay;
-    j.store.set(keys::KGofFood, food);
-    if (food <= starvationFood) {
+    if (j.travel.passDay(j.store)) {
         j.showMessageThenGameOver(j.text("You have starved to death.^^^        GAME OVER", "餓死した。^^^        GAME OVER",
                                          "Has muerto de hambre.^^^        GAME OVER"),
                                   Journey::BehindMessage::journeyHidden);
@@ -48,13 +43,12 @@ void onJourneyFrame(Journey& j, double nowMs) {
         j.store.set(keys::skipFrame, false);
     }
     if (j.game.gamePaused()) {
-        j.frameClock = nowMs;
+        j.travel.skipFrame(nowMs);
         return;
     }
     const engine::Value countValue = j.store.get(keys::NumberOfUnicorns);
     if (countValue.number() <= 0 && !countValue.isAbsent()) j.setPace(0);
-    const double dt = (nowMs - j.frameClock) / 1000;
-    j.frameClock = nowMs;
+    const double dt = j.travel.secondsSinceLastFrame(nowMs);
     double count = countValue.number(double(j.unicorns->size()));
     const int deaths = stepUnicornStamina(*j.unicorns, j.pace(), count, dt);
     for (int i = 0; i < deaths; ++i)

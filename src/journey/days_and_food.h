@@ -6,9 +6,6 @@
 
 namespace quill {
 
-inline constexpr double foodPerDay = 3;
-inline constexpr double starvationFood = 2;  // this much or less after a ration starves
-
 // Passes one day; true when the party starved (the game then ends).
 bool dayPassed(Journey& j);
 // The day timer's tick: a paused game loses that day.

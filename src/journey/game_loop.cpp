@@ -9,9 +9,9 @@ namespace {
 // Where the policy asks for it, a change of road state is told, unless a rule
 // other than the road's took over the tick (its own message or hand-over wins).
 void announceRoadChange(Journey& j, bool wasOnRoad, bool applied) {
-    if (!j.policy.travel.roadMessages || j.onRoad == wasOnRoad || j.handedOver()) return;
-    if (applied && !j.onRoad) return;
-    if (j.onRoad)
+    if (!j.policy.travel.roadMessages || j.travel.onRoad() == wasOnRoad || j.handedOver()) return;
+    if (applied && !j.travel.onRoad()) return;
+    if (j.travel.onRoad())
         j.pauseAndShowQuickMessage(
             j.text("Caravan is on-road now.", "馬車が道に戻った.", "La caravana ha regrresado al camino."));
     else
@@ -36,7 +36,7 @@ void gameloop(Journey& j) {
     const CaravanPose moved = moveAlongHeading(from, j.pace());
     j.caravan.updateCaravanCoordinates(float(moved.x), float(moved.y));
     j.storeCaravan(moved);
-    const bool wasOnRoad = j.onRoad;
+    const bool wasOnRoad = j.travel.onRoad();
     const bool applied = terrainScan(j, moved);
     announceRoadChange(j, wasOnRoad, applied);
     if (applied) return;

@@ -152,7 +152,7 @@ void Journey::setPace(double p) {
 
 void Journey::animateUnicorns() { caravan.animateUnicorns(engine, pace(), speedFactor(), token()); }
 
-void Journey::showDays() { controls.showDays(days, game.translate); }
+void Journey::showDays() { controls.showDays(travel.days(), game.translate); }
 
 void Journey::showRestingMenu() { restingMenu.showRestingMenu(language(), restingActions); }
 
@@ -191,7 +191,7 @@ void Journey::showMessageThenGameOver(const std::string& text, BehindMessage beh
 
 void Journey::handOver(const std::string& flag, const std::string& scene) {
     store.set(flag, true);
-    store.set(keys::daysPassed, days);
+    store.set(keys::daysPassed, travel.days());
     store.set(keys::arcX, double(controls.arcX()));
     store.set(keys::unicorns, unicorns);
     saveCaravan();

@@ -18,6 +18,7 @@
 #include "journey/journey_controls.h"
 #include "journey/journey_policy.h"
 #include "journey/resting_menu.h"
+#include "journey/travel_log.h"
 #include "level/level_boxes.h"
 
 namespace quill {
@@ -126,11 +127,8 @@ public:
     // follow-up. A fast message leaves them open.
     OwnedQuestions questions;
 
-    int days = 0;
+    TravelLog travel;
     engine::ListPtr unicorns = engine::makeList();
-    bool onRoad = false;
-    bool townEntered = false, landmarkEntered = false, arrivalHandled = false;
-    double frameClock = 0;  // ms, the last handled frame
 
 private:
     void startQuickMessage(const std::string& text, std::function<void()> next);

@@ -49,7 +49,7 @@ void JourneyScene::startTimers() {
     Journey& j = *m_journey;
     const double factor = j.speedFactor();  // read once, when each timer is made
     j.engine.timers.every(dayPeriodMs * factor, [&j] { onDayTimer(j); }, j.token());
-    j.frameClock = j.engine.clock.now();
+    j.travel.skipFrame(j.engine.clock.now());
     j.engine.frameEvents.add([&j](double) { onJourneyFrame(j, j.engine.clock.now()); }, j.token());
     j.engine.frameEvents.add([&j](double) { j.refreshControls(); }, j.token());
     j.setGamePausedState(true);
@@ -116,8 +116,8 @@ void JourneyScene::connectContext() {
     Journey* j = m_journey.get();
     m_game.journey.setGamePausedState = [j](bool paused) { j->setGamePausedState(paused); };
     m_game.journey.journeyState = [j](nlohmann::json& s) {
-        s["days"] = j->days;
-        s["onRoad"] = j->onRoad;
+        s["days"] = j->travel.days();
+        s["onRoad"] = j->travel.onRoad();
         s["unicorns"] = engine::toJson(engine::Value(j->unicorns));
         const CaravanPose p = j->pose();
         s["x"] = p.x;

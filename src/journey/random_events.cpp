@@ -21,7 +21,7 @@ void randomEvents(Journey& j) {
         pause();
         robberyEvent(j);
     } else if (r <= 199) {
-        if (j.onRoad) return;
+        if (j.travel.onRoad()) return;
         pause();
         getStuckInRut(j);
     } else if (r <= 209) {

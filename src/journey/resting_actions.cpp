@@ -36,7 +36,7 @@ std::string healCusedCharacterByIndex(Journey& j, int i, std::string text) {
 
 void campOverNighht(Journey& j) {
     j.setGamePausedState(false);
-    if (!j.onRoad) {
+    if (!j.travel.onRoad()) {
         j.pauseAndShowQuickMessage(j.text("you can't camp while off the trail.^", "道に沿ってない時はキャンプ出来ない。^",
                                           "No puedes hacer campamento cuando no estas en la liena roja.^"));
         return;
@@ -163,8 +163,8 @@ void goHuntingThornhop(Journey& j) {
     if (j.policy.stops.plainHunt) return plainHunt(j);
     j.saveCaravan();
     j.store.set(keys::numberOfPowerUps, 5);
-    if (j.arrivalHandled) return;
-    j.arrivalHandled = true;
+    if (j.travel.arrivalHandled()) return;
+    j.travel.spendArrival();
     j.setGamePausedState(true);
     j.hideEverything();
     j.console.hideTextArea();

@@ -74,8 +74,8 @@ void restoreAfterVisit(Journey& j, const std::string& exit) {
         else j.engine.log.line("Error: 'test' box not found!");  // the long-standing wording, kept
     }
     j.placeCaravan(target.x, target.y, 0);
-    j.days = engine::clampedInt(j.store.get(keys::daysPassed).number(), std::numeric_limits<int>::min(),
-                                std::numeric_limits<int>::max());
+    j.travel.setDays(engine::clampedInt(j.store.get(keys::daysPassed).number(), std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max()));
     // Held within a float's reach before the conversion; setArcX keeps it on screen.
     const double arcX = j.store.get(keys::arcX).number(j.controls.arcX());
     j.controls.setArcX(float(std::clamp(arcX, -largestCoordinate, largestCoordinate)));

@@ -42,16 +42,16 @@ void town(Journey& j, const std::string& message, const std::string& flag) {
 // refused) for the rest of the build. No second message can start meanwhile,
 // since the game stays paused while this one waits.
 bool landmark(Journey& j, const std::string& message, const std::string& flag, const std::string& picture) {
-    if (j.arrivalHandled) return false;
+    if (j.travel.arrivalHandled()) return false;
     j.pauseAndShowQuickMessageThenCallFunction(message, [&j, flag, picture] {
-        j.arrivalHandled = true;
+        j.travel.spendArrival();
         gotoLandmark(j, flag, picture);
     });
     return true;
 }
 
 bool mountain(Journey& j, const std::string& flag, const std::string& picture) {
-    if (j.arrivalHandled) return false;
+    if (j.travel.arrivalHandled()) return false;
     j.setPace(0);
     return landmark(j, j.text("Landmark Reached!^", "ランドマークに着いた！^", "Alcanzaron un lugar de importancia!^"),
                     flag, picture);
@@ -68,8 +68,8 @@ bool apply(Journey& j, TerrainRule rule) {
         case R::elvenTown3: town(j, "Elven Town.^", keys::enteredElvenTown3); return true;
         case R::goblinTown: town(j, "Goblin Town.^", keys::enteredGoblinTown); return true;
         case R::northernTundra:
-            j.onRoad = true;
-            if (j.days >= tundraDeadlineDays)
+            j.travel.setOnRoad(true);
+            if (j.travel.days() >= tundraDeadlineDays)
                 gotoLandmark(j, keys::enteredFrozenTundra, "backgrounds/frozen-tundra.png");
             return true;
         case R::mainEnding:
@@ -93,7 +93,7 @@ bool apply(Journey& j, TerrainRule rule) {
                 [&j] { afterTreasuChest1(j); });
             return true;
         case R::cliff: fallFromCliffGameOver(j); return true;
-        case R::road: j.onRoad = true; return true;
+        case R::road: j.travel.setOnRoad(true); return true;
         case R::river1: j.setPace(0); crossRiverAlgorythm(j, "elf_t1"); return true;
         case R::river2: j.setPace(0); crossRiverAlgorythm(j, "river2_exit"); return true;
         case R::sea: j.setPace(0); drownedInSea(j); return true;
@@ -103,7 +103,7 @@ bool apply(Journey& j, TerrainRule rule) {
 }  // namespace
 
 bool terrainScan(Journey& j, const CaravanPose& at) {
-    j.onRoad = false;
+    j.travel.setOnRoad(false);
     const double x = at.x, y = at.y;
     // Every rule's condition includes contact, so the cheap test goes first. The
     // list may change under a rule (none does today), so index rather than iterate.

@@ -136,7 +136,7 @@ TEST_F(ControlLookTest, TheRestingMenuStepsAsideForAWaitingMessage) {
     ASSERT_TRUE(camping) << "the menu did not come back";
     EXPECT_EQ((*camping)["alpha"], 1);
     drive("tap Camping");
-    EXPECT_EQ(journey().days, 1);
+    EXPECT_EQ(journey().travel.days(), 1);
 }
 
 // A menu that the faster button put away while a message held it stays away.

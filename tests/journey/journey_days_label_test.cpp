@@ -12,7 +12,7 @@ class DaysLabel : public JourneyTest, public ::testing::WithParamInterface<std::
 TEST_P(DaysLabel, EndsLeftOfSaveAndStaysOnScreen) {
     const auto& [language, days] = GetParam();
     enterJourney("normal", language);
-    journey().days = days;
+    journey().travel.setDays(days);
     journey().showDays();
     const quill::JourneyControls& c = journey().controls;
     const engine::Bounds label = c.daysLabel->contentBounds();

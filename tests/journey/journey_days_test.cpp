@@ -21,11 +21,11 @@ TEST_P(JourneyStarving, ThePartyStarvesOnTheDayFoodFallsToTwoOrLess) {
     // Keep every tick's draw quiet for the whole run.
     for (int day = 1; day < c.starvingDay; ++day) {
         quietTicks(60);
-        EXPECT_EQ(journey().days, day);
+        EXPECT_EQ(journey().travel.days(), day);
         EXPECT_FALSE(ctx().gamePaused()) << "day " << day;
     }
     quietTicks(60);
-    EXPECT_EQ(journey().days, c.starvingDay);
+    EXPECT_EQ(journey().travel.days(), c.starvingDay);
     EXPECT_TRUE(ctx().gamePaused());
     waitForPrint();
     EXPECT_EQ(consoleText(), "You have starved to death.|||        GAME OVER");
@@ -44,7 +44,7 @@ TEST_F(JourneyDays, APausedMinuteCostsNoDayNoFoodAndNoStamina) {
     press(*findText("[Pause]"));
     const double hp = (*journey().unicorns)[0].field("hp").number();
     waitMs(61000);
-    EXPECT_EQ(journey().days, 0);
+    EXPECT_EQ(journey().travel.days(), 0);
     EXPECT_EQ(number("KGofFood"), 25);
     EXPECT_EQ((*journey().unicorns)[0].field("hp").number(), hp);
     press(*findText("[Unpause]"));

@@ -71,13 +71,13 @@ TEST_F(JourneyEvents, ARutCostsADayOffTheRoadAndNothingOnIt) {
     quietTicks(1);  // the scan finds the road; the next draw sees it
     force({150});
     waitMs(1000);
-    EXPECT_EQ(journey().days, 0);
+    EXPECT_EQ(journey().travel.days(), 0);
     EXPECT_FALSE(ctx().gamePaused());
     placeCaravan(1500, 900);
     quietTicks(1);
     force({150});
     waitMs(1000);
-    EXPECT_EQ(journey().days, 1);
+    EXPECT_EQ(journey().travel.days(), 1);
     EXPECT_EQ(number("KGofFood"), 22);
     waitForPrint();
     EXPECT_EQ(consoleText(), "The caravan got stuck in a rut, it took|a day to take it out!");

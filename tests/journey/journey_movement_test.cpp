@@ -117,9 +117,9 @@ TEST_F(JourneyMovement, SlowSpeedFactorHalvesTheGameLoopAndTheDays) {
     const double before = store().get("caravan").field("x").number();
     waitMs(2000);
     EXPECT_NEAR(store().get("caravan").field("x").number() - before, 1, 1e-9);  // one tick in 2 s
-    EXPECT_EQ(journey().days, 0);
+    EXPECT_EQ(journey().travel.days(), 0);
     waitMs(120000 - eng().clock.now() + 100);
-    EXPECT_EQ(journey().days, 1);
+    EXPECT_EQ(journey().travel.days(), 1);
 }
 
 TEST_F(JourneyMovement, TheCaravanAnimationRunsAtTheOnePerPaceRate) {

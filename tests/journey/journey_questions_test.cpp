@@ -155,7 +155,7 @@ TEST_P(QuestionAtArrival, TheMessageClosesItAndLeadsToThePlace) {
     ASSERT_TRUE(continueVisible()) << "no message for " << arrival.name;
     EXPECT_FALSE(questionOnScreen()) << "a question left open over the message";
     EXPECT_TRUE(ctx().gamePaused());
-    EXPECT_FALSE(journey().arrivalHandled) << "spent before the visit";
+    EXPECT_FALSE(journey().travel.arrivalHandled()) << "spent before the visit";
     waitForPrint();
     const std::string told = consoleText();
     waitMs(5000);

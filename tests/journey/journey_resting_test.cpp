@@ -42,7 +42,7 @@ TEST_F(JourneyResting, CampingOffTheRoadOnlyRefuses) {
     quietTicks(1);
     rest(camp);
     EXPECT_EQ(message(), "you can't camp while off the trail.");
-    EXPECT_EQ(journey().days, 0);
+    EXPECT_EQ(journey().travel.days(), 0);
 }
 
 TEST_F(JourneyResting, CampingOnTheRoadPassesADayHealsAndLiftsCursesByChance) {
@@ -55,7 +55,7 @@ TEST_F(JourneyResting, CampingOnTheRoadPassesADayHealsAndLiftsCursesByChance) {
     (*(*journey().unicorns)[0].record())["hp"] = 30.0;
     force({30, 31, 1, 1, 1});
     rest(camp);
-    EXPECT_EQ(journey().days, 1);
+    EXPECT_EQ(journey().travel.days(), 1);
     EXPECT_FALSE(quill::isCursed(heroine(1)));
     EXPECT_TRUE(quill::isCursed(heroine(2)));
     EXPECT_EQ(quill::heroineHP(heroine(1)), 100);
@@ -173,14 +173,14 @@ TEST_F(JourneyResting, TheStatusReportIsAFastMessageThatResumesWithoutTheMenu) {
 
 TEST_F(JourneyResting, HuntingStoresTheJourneyAndHandsOverOnce) {
     enterJourney();
-    journey().days = 3;
+    journey().travel.setDays(3);
     rest(hunt);
     EXPECT_TRUE(store().get("wentHunting").isTrue());
     EXPECT_EQ(number("numberOfPowerUps"), 5);
     EXPECT_EQ(number("daysPassed"), 3);
     EXPECT_EQ(store().get("unicorns").list(), journey().unicorns);
     EXPECT_TRUE(ctx().gamePaused());
-    journey().arrivalHandled = true;  // what the first tap left
+    journey().travel.spendArrival();  // what the first tap left
     store().set("wentHunting", false);
     goHuntingThornhop(journey());
     EXPECT_FALSE(store().get("wentHunting").isTrue());

@@ -49,7 +49,7 @@ TEST_P(JourneyExits, TheCaravanReappearsAtTheExitWithTheStoredDaysArcAndUnicorns
     EXPECT_FLOAT_EQ(journey().caravan.y(), float(c.y));
     EXPECT_FLOAT_EQ(journey().caravan.heading(), 180);
     EXPECT_DOUBLE_EQ(store().get("caravan").field("x").number(), c.x);
-    EXPECT_EQ(journey().days, 6);
+    EXPECT_EQ(journey().travel.days(), 6);
     EXPECT_NE(findText("6 Days Passed"), nullptr);
     EXPECT_FLOAT_EQ(journey().controls.arcX(), 180);
     EXPECT_EQ(journey().unicorns, unicorns);
@@ -83,7 +83,7 @@ class JourneyStoredDays : public JourneyReturn, public ::testing::WithParamInter
 
 TEST_P(JourneyStoredDays, AStoredDayCountPastIntStopsAtItsEnds) {
     returnWith("wentHunting", "", GetParam().stored);
-    EXPECT_EQ(journey().days, GetParam().days);
+    EXPECT_EQ(journey().travel.days(), GetParam().days);
 }
 
 INSTANTIATE_TEST_SUITE_P(JourneyStoredDaysTable, JourneyStoredDays,
@@ -96,7 +96,7 @@ TEST_F(JourneyReturn, TheDayCountStopsAtTheTopOfInt) {
     store().set("KGofFood", 1000);
     quill::dayPassed(journey());
     quill::dayPassed(journey());
-    EXPECT_EQ(journey().days, top);
+    EXPECT_EQ(journey().travel.days(), top);
     EXPECT_NE(findText(std::to_string(top) + " Days Passed"), nullptr);
 }
 
@@ -187,7 +187,7 @@ TEST_F(JourneyReturn, ChoosingADifficultyStartsACleanJourney) {
     frames(3);
     EXPECT_FLOAT_EQ(journey().caravan.x(), 100);  // the start point again
     EXPECT_FLOAT_EQ(journey().caravan.y(), 900);
-    EXPECT_EQ(journey().days, 0);
+    EXPECT_EQ(journey().travel.days(), 0);
     EXPECT_TRUE(continueVisible());  // the opening message
     EXPECT_TRUE(ctx().gamePaused());
 }

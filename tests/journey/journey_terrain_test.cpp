@@ -20,7 +20,7 @@ class JourneyTowns : public JourneyTest, public ::testing::WithParamInterface<To
 TEST_P(JourneyTowns, TouchingATownShowsItsNameThenHandsOverToTheShopMenu) {
     const TownCase c = GetParam();
     enterJourney();
-    journey().days = 4;
+    journey().travel.setDays(4);
     placeCaravan(c.x + 20.9, c.y - 20.9);
     tick();
     EXPECT_TRUE(ctx().gamePaused());
@@ -72,7 +72,7 @@ TEST_P(JourneyFractionalContact, TwentyOneUnitsFromAFractionalCentreIsNoContact)
     journey().boxes.add(quill::BoxRecord{"colorRed", 709.7, 796.1, 32, "unset"});
     placeCaravan(c.caravanX, c.caravanY);
     tick();
-    EXPECT_EQ(journey().onRoad, c.onRoad) << c.caravanX << "," << c.caravanY;
+    EXPECT_EQ(journey().travel.onRoad(), c.onRoad) << c.caravanX << "," << c.caravanY;
 }
 
 INSTANTIATE_TEST_SUITE_P(JourneyFractionalContactTable, JourneyFractionalContact,
@@ -87,7 +87,7 @@ TEST_F(JourneyTerrain, ARoadBoxEarlierInTheListKeepsTheTownFromBeingEntered) {
     placeCaravan(600, 300);  // road, then elf_t2, at the same place
     quietTicks(3);
     EXPECT_FALSE(ctx().gamePaused());
-    EXPECT_TRUE(journey().onRoad);
+    EXPECT_TRUE(journey().travel.onRoad());
     EXPECT_FALSE(store().get("enteredElvenTown2").isTrue());
 }
 
@@ -96,11 +96,11 @@ TEST_F(JourneyTerrain, OnTheRoadTheCurseDoesNoHarmOffTheRoadItTakesOneHPATick) {
     (*heroine(3))["isCursed"] = true;
     placeCaravan(300, 300);
     quietTicks(5);
-    EXPECT_TRUE(journey().onRoad);
+    EXPECT_TRUE(journey().travel.onRoad());
     EXPECT_EQ(quill::heroineHP(heroine(3)), 100);
     placeCaravan(1500, 900);
     quietTicks(5);
-    EXPECT_FALSE(journey().onRoad);
+    EXPECT_FALSE(journey().travel.onRoad());
     EXPECT_EQ(quill::heroineHP(heroine(3)), 95);
 }
 
@@ -176,13 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(JourneyTerrain, TheTundraIsRoadUntilDayFifteen) {
     enterJourney();
     (*heroine(2))["isCursed"] = true;
-    journey().days = 14;
+    journey().travel.setDays(14);
     placeCaravan(300, 600);
     tick();
-    EXPECT_TRUE(journey().onRoad);
+    EXPECT_TRUE(journey().travel.onRoad());
     EXPECT_EQ(quill::heroineHP(heroine(2)), 100);
     EXPECT_FALSE(store().get("enteredFrozenTundra").isTrue());
-    journey().days = 15;
+    journey().travel.setDays(15);
     tick();
     EXPECT_TRUE(store().get("enteredFrozenTundra").isTrue());
     EXPECT_EQ(store().get("backgroundImage").text(), "backgrounds/frozen-tundra.png");
@@ -272,7 +272,7 @@ TEST_F(JourneyTerrain, AnEditorBoxPlacedOnTheMapActsByItsColour) {
     EXPECT_EQ(journey().boxes.boxes().size(), count);
     placeCaravan(1500, 800);
     tick();
-    EXPECT_TRUE(journey().onRoad);
+    EXPECT_TRUE(journey().travel.onRoad());
 }
 
 }  // namespace

@@ -132,12 +132,12 @@ TEST_F(SaveLoadTest, ALoadGivesBackWhatARobberyTookAndPutsTheCaravanBack) {
     journey().steer(200);
     journey().placeCaravan(1200, 300, 0);
     frames(2);
-    journey().days = 4;
+    journey().travel.setDays(4);
 
     load();
     EXPECT_EQ(number("gold"), 3000);
     EXPECT_EQ(number("HPpotions"), 5);
-    EXPECT_EQ(journey().days, 4) << "the days are not saved";
+    EXPECT_EQ(journey().travel.days(), 4) << "the days are not saved";
     frames(2);
     const quill::CaravanPose now = journey().pose();
     EXPECT_FLOAT_EQ(float(now.x), float(saved.x));

@@ -46,7 +46,7 @@ TEST_F(LandmarkJourney, AMountainIsToldAndTheJourneyGoesOnFromItsExit) {
 TEST_F(LandmarkJourney, TheFrozenTundraIsADefeat) {
     enterJourney();
     eng().audio.playTheme("audio/town.mp3");
-    journey().days = 15;
+    journey().travel.setDays(15);
     placeCaravan(300, 600);
     tick();
     frames(1);

@@ -23,13 +23,13 @@ TEST_F(EditorRules, TheSlowSettingScalesNoDuration) {
     waitMs(1000);
     EXPECT_NEAR(store().get("caravan").field("x").number() - before, 1, 1e-9) << "one tick a second";
     EXPECT_FALSE(store().get("skipFrame").isTrue()) << "no stamina frame is skipped";
-    const int days = editor().days;
+    const int days = editor().travel.days();
     const double now = eng().clock.now();
     const double nextDay = (std::floor(now / 60000) + 1) * 60000;
     waitMs(nextDay - now - 500);
-    EXPECT_EQ(editor().days, days);
+    EXPECT_EQ(editor().travel.days(), days);
     waitMs(1000);
-    EXPECT_EQ(editor().days, days + 1) << "a day every 60 s";
+    EXPECT_EQ(editor().travel.days(), days + 1) << "a day every 60 s";
 }
 
 using journeytest::RobberyCase;
@@ -165,8 +165,8 @@ TEST_F(EditorRules, TheCliffHasItsOwnSpanishTextAndTheGameOverKeepsTheMusic) {
 
 TEST_F(EditorRules, TheHuntIsNeverRefusedAndStoresOnlyTheCaravanAndUnicorns) {
     enterEditor();
-    editor().arrivalHandled = true;  // would refuse the journey's hunt
-    editor().days = 3;
+    editor().travel.spendArrival();  // would refuse the journey's hunt
+    editor().travel.setDays(3);
     tapAt(openX, openY);  // nothing selected: the unsaved map is not stored either
     quill::goHuntingThornhop(editor());
     frames(2);

@@ -17,7 +17,7 @@ class ShopLeaveTown : public ShopTest, public ::testing::WithParamInterface<Town
 TEST_P(ShopLeaveTown, LeaveTownReturnsToTheJourneyAtTheExitBox) {
     const TownCase c = GetParam();
     enterJourney("normal", "English");
-    journey().days = 4;
+    journey().travel.setDays(4);
     placeCaravan(c.x + 20.9, c.y - 20.9);
     tick();
     tapContinue();  // the town's name; the hand-over
@@ -33,7 +33,7 @@ TEST_P(ShopLeaveTown, LeaveTownReturnsToTheJourneyAtTheExitBox) {
     EXPECT_FALSE(store().get(c.flag).isTrue());
     EXPECT_FLOAT_EQ(journey().caravan.x(), float(c.exitX));
     EXPECT_FLOAT_EQ(journey().caravan.y(), float(c.exitY));
-    EXPECT_EQ(journey().days, 4);
+    EXPECT_EQ(journey().travel.days(), 4);
     EXPECT_EQ(ctx().journey.pace, 0);
 }
 
