@@ -1,7 +1,6 @@
 #include "journey/days_and_food.h"
 
 #include "game/store_keys.h"
-#include "journey/stamina.h"
 
 namespace quill {
 
@@ -49,8 +48,8 @@ void onJourneyFrame(Journey& j, double nowMs) {
     const engine::Value countValue = j.store.get(keys::NumberOfUnicorns);
     if (countValue.number() <= 0 && !countValue.isAbsent()) j.setPace(0);
     const double dt = j.travel.secondsSinceLastFrame(nowMs);
-    double count = countValue.number(double(j.unicorns->size()));
-    const int deaths = stepUnicornStamina(*j.unicorns, j.pace(), count, dt);
+    double count = countValue.number(double(j.team.list()->size()));
+    const int deaths = j.team.tire(j.pace(), count, dt);
     for (int i = 0; i < deaths; ++i)
         j.pauseAndShowQuickMessage(j.text("your unicorns have died!", "ユニコーンが死んだ！", "tus unicornios han muerto!"));
     if (deaths > 0) j.store.set(keys::NumberOfUnicorns, count);

@@ -193,7 +193,7 @@ void Journey::handOver(const std::string& flag, const std::string& scene) {
     store.set(flag, true);
     store.set(keys::daysPassed, travel.days());
     store.set(keys::arcX, double(controls.arcX()));
-    store.set(keys::unicorns, unicorns);
+    team.putInStore(store);
     saveCaravan();
     store.set(keys::tblBoxesData, boxes.boxesToTable());
     leaveFor(scene);

@@ -19,6 +19,7 @@
 #include "journey/journey_policy.h"
 #include "journey/resting_menu.h"
 #include "journey/travel_log.h"
+#include "journey/unicorn_team.h"
 #include "level/level_boxes.h"
 
 namespace quill {
@@ -128,7 +129,7 @@ public:
     OwnedQuestions questions;
 
     TravelLog travel;
-    engine::ListPtr unicorns = engine::makeList();
+    UnicornTeam team;
 
 private:
     void startQuickMessage(const std::string& text, std::function<void()> next);

@@ -9,7 +9,6 @@
 #include "journey/party.h"
 #include "journey/resting_actions.h"
 #include "journey/return_dispatch.h"
-#include "journey/stamina.h"
 #include "journey/status_report.h"
 
 namespace quill {
@@ -70,14 +69,14 @@ void JourneyScene::onShowDid() {
     if (playsItsTheme()) m_game.engine.audio.playTheme(journeyMusic);
     const engine::Paths& paths = m_game.engine.paths;
     j.boxes.loadFromJson(m_policy.levelFile(paths));
-    j.unicorns = buildUnicornList(unicornRecordsFor(j.store.get(keys::NumberOfUnicorns)));
+    j.team.buildFor(j.store);
     j.controls.createFaster(m_game.stage(), j.layers, [&j] { unicornsFaster(j); });
     buildCaravanAndPlaceStart();
     j.controls.createSlowerAndStatus(
         m_game.stage(), j.layers, [&j] { unicornsSlower(j); },
         [&j] {
             if (!j.acceptsControl()) return;
-            j.pauseAndShowQuickMessageFast(statusText(j.store, j.pace(), *j.unicorns, j.language()));
+            j.pauseAndShowQuickMessageFast(statusText(j.store, j.pace(), *j.team.list(), j.language()));
             j.hideRestingMenu();
         });
     engine::Image* map = j.controls.createMap(m_game.stage(), j.layers);
@@ -118,7 +117,7 @@ void JourneyScene::connectContext() {
     m_game.journey.journeyState = [j](nlohmann::json& s) {
         s["days"] = j->travel.days();
         s["onRoad"] = j->travel.onRoad();
-        s["unicorns"] = engine::toJson(engine::Value(j->unicorns));
+        s["unicorns"] = engine::toJson(engine::Value(j->team.list()));
         const CaravanPose p = j->pose();
         s["x"] = p.x;
         s["y"] = p.y;

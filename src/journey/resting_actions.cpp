@@ -4,7 +4,6 @@
 #include "game/store_keys.h"
 #include "journey/days_and_food.h"
 #include "journey/party.h"
-#include "journey/stamina.h"
 
 namespace quill {
 
@@ -46,7 +45,7 @@ void campOverNighht(Journey& j) {
     std::string text = j.text("A day went by. HP restored^", "一日過ぎた。HPが回復した。^", "Paso un dia. HP restaurado.^");
     for (int i = 1; i <= partySize; ++i) text = healCusedCharacterByIndex(j, i, text);
     for (int i = 1; i <= partySize; ++i) healCharacterHPByIndex(j.store, i);
-    restoreAllUnicorns(*j.unicorns);
+    j.team.restoreAll();
     j.pauseAndShowQuickMessage(text);
 }
 
@@ -124,7 +123,7 @@ void useHPpotionOnAll(Journey& j) {
     }
     j.store.set(keys::HPpotions, held - 1);
     for (int i = 1; i <= partySize; ++i) healCharacterHPByIndex(j.store, i);
-    restoreAllUnicorns(*j.unicorns);
+    j.team.restoreAll();
     j.pauseAndShowQuickMessage(j.text("You used an HP Potion,^complete health restoration achieved!^",
                                       "HPポーションを使った、HPが完全に回復した！^",
                                       "Usaste una pocion HP,^la salud de todos ha sido aliviada!^"));
@@ -151,7 +150,7 @@ void plainHunt(Journey& j) {
     j.saveCaravan();
     j.store.set(keys::numberOfPowerUps, 5);
     j.store.set(keys::wentHunting, true);
-    j.store.set(keys::unicorns, j.unicorns);
+    j.team.putInStore(j.store);
     j.setGamePausedState(true);
     j.hideEverything();
     j.console.hideTextArea();

@@ -80,7 +80,7 @@ void restoreAfterVisit(Journey& j, const std::string& exit) {
     const double arcX = j.store.get(keys::arcX).number(j.controls.arcX());
     j.controls.setArcX(float(std::clamp(arcX, -largestCoordinate, largestCoordinate)));
     j.showDays();
-    if (engine::ListPtr list = j.store.get(keys::unicorns).list()) j.unicorns = list;
+    j.team.takeStored(j.store);
     j.saveCaravan();
     j.console.disableContinueButton();
 }

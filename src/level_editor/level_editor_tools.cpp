@@ -60,7 +60,7 @@ void onSetLabelTap(Journey& j) {
     s.set(keys::prompt2ES, ",verdad?");
     s.set(keys::gettingInput, true);
     j.saveCaravan();
-    s.set(keys::unicorns, j.unicorns);
+    j.team.putInStore(s);
     s.set(keys::tblBoxesData, j.boxes.boxesToTable());
     j.setGamePausedState(true);
     j.hideEverything();
@@ -81,7 +81,7 @@ void returnFromLabelInput(Journey& j) {
     j.caravan.standAt(stored);
     // Over the start point's placement of the same build, which completes first.
     j.placeCaravan(stored.x, stored.y, 0);
-    if (engine::ListPtr list = j.store.get(keys::unicorns).list()) j.unicorns = list;
+    j.team.takeStored(j.store);
     j.boxes.restoreBoxesFromTable(*j.layers.boxes);
     j.console.disableContinueButton();
 }

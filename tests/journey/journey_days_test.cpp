@@ -42,16 +42,16 @@ TEST_F(JourneyDays, APausedMinuteCostsNoDayNoFoodAndNoStamina) {
     enterJourney();
     faster(2);
     press(*findText("[Pause]"));
-    const double hp = (*journey().unicorns)[0].field("hp").number();
+    const double hp = (*journey().team.list())[0].field("hp").number();
     waitMs(61000);
     EXPECT_EQ(journey().travel.days(), 0);
     EXPECT_EQ(number("KGofFood"), 25);
-    EXPECT_EQ((*journey().unicorns)[0].field("hp").number(), hp);
+    EXPECT_EQ((*journey().team.list())[0].field("hp").number(), hp);
     press(*findText("[Unpause]"));
     placeCaravan(1500, 900);
     frames(1);
     // The paused time is not charged on the first frame after resuming.
-    EXPECT_NEAR((*journey().unicorns)[0].field("hp").number(), hp - 10.0 / 20 / 60, 1e-9);
+    EXPECT_NEAR((*journey().team.list())[0].field("hp").number(), hp - 10.0 / 20 / 60, 1e-9);
 }
 
 TEST_F(JourneyDays, TwentyUnicornsAtPaceOneLastTwoHundredSecondsThenAllDieTogether) {
@@ -60,10 +60,10 @@ TEST_F(JourneyDays, TwentyUnicornsAtPaceOneLastTwoHundredSecondsThenAllDieTogeth
     placeCaravan(1500, 900, 0);
     faster(2);
     quietTicks(199);
-    EXPECT_TRUE((*journey().unicorns)[19].field("alive").isTrue());
+    EXPECT_TRUE((*journey().team.list())[19].field("alive").isTrue());
     EXPECT_EQ(number("NumberOfUnicorns"), 20);
     quietTicks(2);
-    for (const engine::Value& u : *journey().unicorns) EXPECT_FALSE(u.field("alive").isTrue());
+    for (const engine::Value& u : *journey().team.list()) EXPECT_FALSE(u.field("alive").isTrue());
     EXPECT_EQ(number("NumberOfUnicorns"), 0);
     waitForPrint();
     EXPECT_EQ(consoleText(), "your unicorns have died!");
@@ -93,9 +93,9 @@ TEST_P(JourneyHerds, ABuildMakesAtMostTheRecordLimitWhateverTheCount) {
     eng().scenes.gotoScene("mainGameScreen");
     frames(2);
     ASSERT_EQ(scene(), "mainGameScreen");
-    EXPECT_EQ(journey().unicorns->size(), c.records);
-    if (!journey().unicorns->empty()) {
-        EXPECT_EQ(journey().unicorns->back().field("id").number(), double(c.records));
+    EXPECT_EQ(journey().team.list()->size(), c.records);
+    if (!journey().team.list()->empty()) {
+        EXPECT_EQ(journey().team.list()->back().field("id").number(), double(c.records));
     }
     EXPECT_EQ(store().get("NumberOfUnicorns").number(), c.count);
 }
@@ -116,12 +116,12 @@ TEST_F(JourneyDays, RestingBringsStaminaBackToAboutAHundred) {
     placeCaravan(1500, 900, 0);
     faster(2);
     quietTicks(25);  // five unicorns at pace 1 lose 2 a second
-    EXPECT_NEAR((*journey().unicorns)[0].field("hp").number(), 50, 0.2);
+    EXPECT_NEAR((*journey().team.list())[0].field("hp").number(), 50, 0.2);
     slower(2);
     quietTicks(5);  // 6 a second at 60 frames
-    EXPECT_NEAR((*journey().unicorns)[0].field("hp").number(), 80, 0.3);
+    EXPECT_NEAR((*journey().team.list())[0].field("hp").number(), 80, 0.3);
     quietTicks(10);
-    EXPECT_NEAR((*journey().unicorns)[0].field("hp").number(), 100.05, 0.06);
+    EXPECT_NEAR((*journey().team.list())[0].field("hp").number(), 100.05, 0.06);
 }
 
 TEST_F(JourneyDays, TheSlowSettingSkipsEveryOtherFrameSoRestingHalves) {
@@ -133,11 +133,11 @@ TEST_F(JourneyDays, TheSlowSettingSkipsEveryOtherFrameSoRestingHalves) {
     eng().scenes.gotoScene("mainGameScreen");
     frames(2);
     tapContinue();
-    (*(*journey().unicorns)[0].record())["hp"] = 50.0;
+    (*(*journey().team.list())[0].record())["hp"] = 50.0;
     placeCaravan(1500, 900);
     eng().random.force(std::deque<int>(5, 5000));
     frames(60);
-    EXPECT_NEAR((*journey().unicorns)[0].field("hp").number(), 53, 1e-6);
+    EXPECT_NEAR((*journey().team.list())[0].field("hp").number(), 53, 1e-6);
 }
 
 }  // namespace

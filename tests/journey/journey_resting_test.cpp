@@ -52,7 +52,7 @@ TEST_F(JourneyResting, CampingOnTheRoadPassesADayHealsAndLiftsCursesByChance) {
     for (int i : {1, 2}) (*heroine(i))["isCursed"] = true;
     (*heroine(1))["HP"] = 40;
     (*heroine(3))["MP"] = 20;
-    (*(*journey().unicorns)[0].record())["hp"] = 30.0;
+    (*(*journey().team.list())[0].record())["hp"] = 30.0;
     force({30, 31, 1, 1, 1});
     rest(camp);
     EXPECT_EQ(journey().travel.days(), 1);
@@ -60,7 +60,7 @@ TEST_F(JourneyResting, CampingOnTheRoadPassesADayHealsAndLiftsCursesByChance) {
     EXPECT_TRUE(quill::isCursed(heroine(2)));
     EXPECT_EQ(quill::heroineHP(heroine(1)), 100);
     EXPECT_EQ(quill::heroineMP(heroine(3)), 20);
-    EXPECT_EQ((*journey().unicorns)[0].field("hp").number(), 100);
+    EXPECT_EQ((*journey().team.list())[0].field("hp").number(), 100);
     EXPECT_NE(findText("1 Days Passed"), nullptr);
     EXPECT_EQ(message(), "A day went by. HP restored|Iris has been healed from the curse!");
 }
@@ -136,23 +136,23 @@ TEST_F(JourneyResting, PotionsRestoreEveryoneOrRefuseWhenNoneAreLeft) {
     (*heroine(2))["HP"] = 10;
     (*heroine(2))["MP"] = 10;
     (*heroine(5))["isCursed"] = true;
-    (*(*journey().unicorns)[3].record())["hp"] = 20.0;
+    (*(*journey().team.list())[3].record())["hp"] = 20.0;
     rest(hpPotion);
     EXPECT_EQ(number("HPpotions"), 0);
     EXPECT_EQ(quill::heroineHP(heroine(2)), 100);
-    EXPECT_EQ((*journey().unicorns)[3].field("hp").number(), 100);
+    EXPECT_EQ((*journey().team.list())[3].field("hp").number(), 100);
     EXPECT_EQ(message(), "You used an HP Potion,|complete health restoration achieved!");
     tapContinue();
     rest(hpPotion);
     EXPECT_EQ(message(), "You don't have any HP potions left...");
     tapContinue();
-    (*(*journey().unicorns)[3].record())["hp"] = 20.0;
+    (*(*journey().team.list())[3].record())["hp"] = 20.0;
     rest(mpPotion);
     EXPECT_EQ(number("MPpotions"), 4);
     EXPECT_EQ(quill::heroineMP(heroine(2)), 100);
     EXPECT_EQ(quill::heroineMP(heroine(5)), 100);
     EXPECT_TRUE(quill::isCursed(heroine(5)));
-    EXPECT_LT((*journey().unicorns)[3].field("hp").number(), 21);
+    EXPECT_LT((*journey().team.list())[3].field("hp").number(), 21);
     EXPECT_EQ(message(), "You used an MP Potion,|complete magic restoration achieved!");
 }
 
@@ -178,7 +178,7 @@ TEST_F(JourneyResting, HuntingStoresTheJourneyAndHandsOverOnce) {
     EXPECT_TRUE(store().get("wentHunting").isTrue());
     EXPECT_EQ(number("numberOfPowerUps"), 5);
     EXPECT_EQ(number("daysPassed"), 3);
-    EXPECT_EQ(store().get("unicorns").list(), journey().unicorns);
+    EXPECT_EQ(store().get("unicorns").list(), journey().team.list());
     EXPECT_TRUE(ctx().gamePaused());
     journey().travel.spendArrival();  // what the first tap left
     store().set("wentHunting", false);

@@ -52,7 +52,7 @@ TEST_P(JourneyExits, TheCaravanReappearsAtTheExitWithTheStoredDaysArcAndUnicorns
     EXPECT_EQ(journey().travel.days(), 6);
     EXPECT_NE(findText("6 Days Passed"), nullptr);
     EXPECT_FLOAT_EQ(journey().controls.arcX(), 180);
-    EXPECT_EQ(journey().unicorns, unicorns);
+    EXPECT_EQ(journey().team.list(), unicorns);
     EXPECT_FALSE(ctx().gamePaused());
     EXPECT_EQ(ctx().journey.pace, 0);
     EXPECT_FALSE(continueVisible());

@@ -30,7 +30,7 @@ TEST_P(JourneyTowns, TouchingATownShowsItsNameThenHandsOverToTheShopMenu) {
     press(*store().get("lblContinue").object().get());
     EXPECT_TRUE(store().get(c.flag).isTrue());
     EXPECT_EQ(number("daysPassed"), 4);
-    EXPECT_EQ(store().get("unicorns").list(), journey().unicorns);  // the live list itself
+    EXPECT_EQ(store().get("unicorns").list(), journey().team.list());  // the live list itself
     EXPECT_EQ(store().get("tblBoxesData").list()->size(), journey().boxes.boxes().size());
     EXPECT_EQ(number("arc.x"), 750);
     EXPECT_EQ(eng().audio.music(), std::optional<std::string>("audio/town.mp3"));
