@@ -14,6 +14,7 @@ Journey::Journey(GameContext& g, engine::Group& v, JourneyPolicy pol)
       view(v),
       policy(std::move(pol)),
       layers(makeJourneyLayers(g.engine.stage, v)),
+      placement(g.engine.tweens, g.engine.store, caravan),
       boxes(g.engine, *layers.boxes, policy.map.boxOpacity),
       boxTools(g.engine, boxes),
       restingMenu(g.engine.stage, *layers.resting) {}
@@ -101,41 +102,9 @@ bool Journey::messageWaiting() const {
     return console.view().continueVisible();
 }
 
-CaravanPose Journey::pose() const { return {caravan.x(), caravan.y(), caravan.heading()}; }
-
-void Journey::saveCaravan() {
-    CaravanPose p = pose();
-    if (m_placement.active()) {
-        p.x = m_placementTarget.x;
-        p.y = m_placementTarget.y;
-    }
-    storeCaravan(p);
-}
-
-void Journey::storeCaravan(const CaravanPose& p) {
-    store.set(keys::caravan, engine::makeRecord({{"x", p.x}, {"y", p.y}, {"rotation", p.rotation}}));
-}
-
-std::optional<CaravanPose> Journey::storedCaravan() const {
-    engine::Value c = store.get(keys::caravan);
-    if (!c.isRecord()) return std::nullopt;
-    return CaravanPose{c.field("x").number(), c.field("y").number(), c.field("rotation").number()};
-}
-
-void Journey::steer(float heading) {
-    caravan.setArrowRotation(heading);
-    caravan.setRotationOfCaravan(heading);
-    saveCaravan();
-}
-
 void Journey::placeCaravan(double x, double y, double ms) {
     setGamePausedState(true);
-    m_placement.cancel();  // a load during a glide: the newer placement stands
-    m_placementTarget = {x, y, 0};
-    if (ms <= 0) caravan.updateCaravanCoordinates(float(x), float(y));  // no frame shows it elsewhere
-    m_placement = engine.tweens.to(caravan.group(), engine::TweenTarget{float(x), float(y), {}}, ms, guarded([this] {
-        transitionCompleted();
-    }));
+    placement.glideTo(x, y, ms, guarded([this] { transitionCompleted(); }));
 }
 
 void Journey::transitionCompleted() {

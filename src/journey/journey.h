@@ -14,6 +14,7 @@
 #include "game/store_keys.h"
 #include "journey/box_tools.h"
 #include "journey/caravan_motion.h"
+#include "journey/caravan_placement.h"
 #include "journey/caravan_view.h"
 #include "journey/journey_controls.h"
 #include "journey/journey_policy.h"
@@ -64,15 +65,13 @@ public:
     // what the console changes by itself.
     void refreshControls();
 
-    // The caravan.
-    CaravanPose pose() const;  // the group's position and the heading arrow's rotation
-    void saveCaravan();  // while a placement runs, its destination: where the caravan will stand
-    void storeCaravan(const CaravanPose& p);
-    std::optional<CaravanPose> storedCaravan() const;
-    void steer(float heading);
-    // Pauses, then tweens the caravan to (x, y) over ms; transitionCompleted on arrival.
-    // A new placement cancels the one still running (a load during a glide), and
-    // one of 0 ms puts the caravan there at once, so no frame shows it elsewhere.
+    // The caravan (kept by `placement`).
+    CaravanPose pose() const { return placement.pose(); }
+    void saveCaravan() { placement.saveCaravan(); }
+    void storeCaravan(const CaravanPose& p) { placement.storeCaravan(p); }
+    std::optional<CaravanPose> storedCaravan() const { return placement.storedCaravan(); }
+    void steer(float heading) { placement.steer(heading); }
+    // Pauses, then glides the caravan to (x, y) over ms; transitionCompleted on arrival.
     void placeCaravan(double x, double y, double ms);
     void transitionCompleted();
     void animateUnicorns();
@@ -116,6 +115,7 @@ public:
     JourneyLayers layers;
     JourneyControls controls;
     CaravanView caravan;
+    CaravanPlacement placement;  // after the view it moves
     LevelBoxes boxes;
     BoxTools boxTools;
     RestingMenu restingMenu;
@@ -134,8 +134,6 @@ public:
 private:
     void startQuickMessage(const std::string& text, std::function<void()> next);
     bool m_handedOver = false;
-    engine::Registration m_placement;  // the running placement's tween
-    CaravanPose m_placementTarget;     // its destination (rotation unused)
     engine::Lifetime m_lifetime;  // last: follow-ups and timers stop before the rest goes
 };
 
