@@ -17,7 +17,8 @@ Journey::Journey(GameContext& g, engine::Group& v, JourneyPolicy pol)
       placement(g.engine.tweens, g.engine.store, caravan),
       boxes(g.engine, *layers.boxes, policy.map.boxOpacity),
       boxTools(g.engine, boxes),
-      restingMenu(g.engine.stage, *layers.resting) {}
+      restingMenu(g.engine.stage, *layers.resting),
+      messages(g.engine.store, g.console, controls, restingMenu, policy.scene.progressControls) {}
 
 Journey::~Journey() = default;
 
@@ -36,18 +37,6 @@ std::function<void()> Journey::guarded(std::function<void()> fn) {
     };
 }
 
-void Journey::setGamePausedState(bool paused) {
-    store.set(keys::gamePaused, paused);
-    controls.setPauseText(paused);
-    refreshControls();
-}
-
-void Journey::refreshControls() {
-    const bool free = acceptsControl();
-    controls.showAvailable(free, policy.scene.progressControls);
-    restingMenu.setAvailable(free);
-}
-
 void Journey::togglePause() {
     if (acceptsControl()) setGamePausedState(!game.gamePaused());
 }
@@ -59,33 +48,15 @@ void Journey::unPauseGame() {
     if (pace() == 0) showRestingMenu();
 }
 
-void Journey::startQuickMessage(const std::string& text, std::function<void()> next) {
-    questions.closeAll();  // the message waits for the reader; a question's answer would hide it
-    console.RESETQUE();
-    setGamePausedState(true);
-    console.showTextArea();
-    console.CLS();
-    console.QUESLOWPRINT(text + ".");
-    console.SLOWPRINT(quickMessageDelayMs, "", guarded(std::move(next)));
-    refreshControls();
-}
-
 void Journey::pauseAndShowQuickMessage(const std::string& text) {
-    startQuickMessage(text, [this] { unPauseGame(); });
+    messages.showSlow(text, guarded([this] { unPauseGame(); }));
 }
 
 void Journey::pauseAndShowQuickMessageThenCallFunction(const std::string& text, std::function<void()> next) {
-    startQuickMessage(text, std::move(next));
+    messages.showSlow(text, guarded(std::move(next)));
 }
 
-void Journey::pauseAndShowQuickMessageFast(const std::string& text) {
-    console.RESETQUE();
-    setGamePausedState(true);
-    console.showTextArea();
-    console.CLS();
-    console.PRINTFAST(text + ".");
-    refreshControls();
-}
+void Journey::pauseAndShowQuickMessageFast(const std::string& text) { messages.showFast(text); }
 
 void Journey::showControls() {
     console.hideTextArea();
@@ -96,10 +67,6 @@ void Journey::showControls() {
 
 void Journey::initTextScreenByCorrectLanguage() {
     console.initTextScreen(layers.console, layoutCodeFor(language()));
-}
-
-bool Journey::messageWaiting() const {
-    return console.view().continueVisible();
 }
 
 void Journey::placeCaravan(double x, double y, double ms) {
@@ -134,7 +101,7 @@ void Journey::hideEverything() {
 
 void Journey::leaveFor(const std::string& scene) {
     m_handedOver = true;
-    questions.closeAll();  // their answers would find this build gone
+    messages.questions().closeAll();  // their answers would find this build gone
     engine.scenes.removeScene(policy.scene.name);
     engine.scenes.gotoScene(scene);
 }

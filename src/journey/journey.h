@@ -10,13 +10,13 @@
 
 #include "game/game_context.h"
 #include "console/text_console.h"
-#include "dialogs/owned_questions.h"
 #include "game/store_keys.h"
 #include "journey/box_tools.h"
 #include "journey/caravan_motion.h"
 #include "journey/caravan_placement.h"
 #include "journey/caravan_view.h"
 #include "journey/journey_controls.h"
+#include "journey/journey_messages.h"
 #include "journey/journey_policy.h"
 #include "journey/resting_menu.h"
 #include "journey/travel_log.h"
@@ -25,7 +25,6 @@
 
 namespace quill {
 
-inline constexpr double quickMessageDelayMs = 50;
 inline constexpr double gameLoopPeriodMs = 1000;
 inline constexpr double dayPeriodMs = 60000;
 
@@ -41,8 +40,8 @@ public:
     const std::string& language() const;
     const std::string& text(const std::string& en, const std::string& jp, const std::string& es) const;
 
-    // Pause and messages.
-    void setGamePausedState(bool paused);
+    // Pause and messages (kept by `messages`).
+    void setGamePausedState(bool paused) { messages.setGamePausedState(paused); }
     void togglePause();
     void unPauseGame();
     void pauseAndShowQuickMessage(const std::string& text);
@@ -50,20 +49,9 @@ public:
     void pauseAndShowQuickMessageFast(const std::string& text);
     void showControls();
     void initTextScreenByCorrectLanguage();
-    bool messageWaiting() const;  // the Continue control is visible
-    // The journey's one rule for its controls: a slow-printed message owns the
-    // console from its start until its Continue runs its follow-up. Until then the
-    // status report, Save, Load, Quit, the pause toggle and the resting menu's
-    // actions do nothing, so no tap can drop the follow-up (the start of play, a
-    // hand-over, an ending, a landmark, a death), mix a second text into it or let
-    // the game run under it. A fast message (the status report, a save's or a
-    // load's result) waits for nothing and may be replaced.
-    bool acceptsControl() const { return !console.awaitingAnswer(); }
-    // Shows which controls act now: those a waiting message makes inert at half
-    // opacity and the resting menu hidden, all back the moment it is answered.
-    // Run after each change the journey makes and on every frame, which catches
-    // what the console changes by itself.
-    void refreshControls();
+    bool messageWaiting() const { return messages.messageWaiting(); }  // the Continue control is visible
+    bool acceptsControl() const { return messages.acceptsControl(); }
+    void refreshControls() { messages.refreshControls(); }
 
     // The caravan (kept by `placement`).
     CaravanPose pose() const { return placement.pose(); }
@@ -120,19 +108,12 @@ public:
     BoxTools boxTools;
     RestingMenu restingMenu;
     RestingActions restingActions;
-    // Save, Load and Quit's open questions. The journey's rule for them: a
-    // question lasts until it is answered or the journey tells something that
-    // waits for the reader. A slow-printed message (an arrival, an event, a death,
-    // a resting action's result) and every way out (leaveFor) close the questions
-    // still open, unanswered, so no answer can hide that message or drop its
-    // follow-up. A fast message leaves them open.
-    OwnedQuestions questions;
+    JourneyMessages messages;  // after the controls and the menu it holds back
 
     TravelLog travel;
     UnicornTeam team;
 
 private:
-    void startQuickMessage(const std::string& text, std::function<void()> next);
     bool m_handedOver = false;
     engine::Lifetime m_lifetime;  // last: follow-ups and timers stop before the rest goes
 };

@@ -11,7 +11,7 @@ namespace {
 void ask(Journey& j, SaveLoadAction action, void (*onYes)(Journey&)) {
     if (!j.acceptsControl()) return;
     j.setGamePausedState(true);
-    j.questions.add(j.game.dialogs->AlertBox("", saveLoadQuestion(action, j.language()),
+    j.messages.questions().add(j.game.dialogs->AlertBox("", saveLoadQuestion(action, j.language()),
                                              j.guarded([&j, onYes] { onYes(j); }),
                                              j.guarded([&j] { j.unPauseGame(); })));
 }
