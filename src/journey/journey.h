@@ -1,7 +1,7 @@
 #pragma once
-// One build of the journey: its state and the operations the rest of the game
-// and the journey's own rules call (pause, quick messages, placements, the
-// hand-overs, the game over). A Journey lives from the scene's create to its
+// One build of the journey: the owners of its state (messages, placement,
+// travel, team) and the operations the rest of the game and the journey's own
+// rules call (pause, quick messages, placements, the hand-overs, the game over). A Journey lives from the scene's create to its
 // destroy; its timers, frame handler and message follow-ups die with it.
 #include <functional>
 #include <memory>
@@ -110,8 +110,10 @@ public:
     RestingActions restingActions;
     JourneyMessages messages;  // after the controls and the menu it holds back
 
-    TravelLog travel;
-    UnicornTeam team;
+    // The state that changes together, each with the rules that keep it; a rule
+    // that needs only one of them takes that one, not the journey.
+    TravelLog travel;  // the days and their food, the road state, the once-per-build guards
+    UnicornTeam team;  // the unicorns' live records
 
 private:
     bool m_handedOver = false;
