@@ -22,6 +22,7 @@ namespace quill {
 struct HuntMover {
     engine::Group* group = nullptr;  // owned by the view
     std::string direction;           // "" until its first step request
+    // `InMotion`: the game's own name, capital included, kept.
     bool InMotion = false;
     HuntBox box() const { return {group->x(), group->y(), group->width(), group->height()}; }
 };
@@ -63,6 +64,7 @@ public:
     // Shots, hits and the two ends.
     void fireball();
     void handleRatCollision(HuntCreature& creature);
+    // `checkForStangeClear`: the game's own spelling (stage), kept.
     void checkForStangeClear();
     void gameOver();
     void restartGame();
@@ -100,6 +102,7 @@ public:
     std::vector<std::unique_ptr<HuntCreature>> enemies;
     HuntMage tom;
 
+    // `lifePerecentage`: the game's own spelling, kept.
     double lifePerecentage = fullLife;
     int numberOfFireballs = 0;
     engine::Handle<engine::Image> fireBall;  // the live shot; none before the first
