@@ -37,11 +37,13 @@ std::function<void()> Journey::guarded(std::function<void()> fn) {
 
 void Journey::setGamePausedState(bool paused) {
     store.set(keys::gamePaused, paused);
-    controls.setPauseText(paused);
     refreshControls();
 }
 
+// Runs every frame too, so the pause label also follows a pause set from
+// outside the journey (a driver script's `set gamePaused`).
 void Journey::refreshControls() {
+    controls.setPauseText(game.gamePaused());
     const bool free = acceptsControl();
     controls.showAvailable(free, policy.scene.progressControls);
     restingMenu.setAvailable(free);
