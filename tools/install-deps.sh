@@ -6,6 +6,7 @@
 #   tools/install-deps.sh web        also the browser build's toolchain (tools/build-web.sh)
 #   tools/install-deps.sh web-tests  also the browser, its driver and Selenium for its tests
 #   tools/install-deps.sh windows    also the Windows cross build and its Wine test
+#   tools/install-deps.sh docs       also Graphviz, which draws docs/architecture (tools/render-architecture.sh)
 set -euo pipefail
 
 packages=(
@@ -21,6 +22,8 @@ if [[ "${1:-}" == "assets" ]]; then
   packages+=(python3 python3-pil librsvg2-bin fluidsynth fluid-soundfont-gm lame sox fonts-dejavu-extra)
 elif [[ "${1:-}" == "fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)
+elif [[ "${1:-}" == "docs" ]]; then
+  packages+=(graphviz)
 elif [[ "${1:-}" == "windows" ]]; then
   packages+=(g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 dpkg-dev icoutils nsis liblnk-utils python3 python3-pil zip unzip wine wine64)
 fi

@@ -28,6 +28,8 @@ double getStringWidth(const std::string& text);
 // The full-width conversion of the Japanese layout, byte by byte: the space becomes
 // U+3000, every printable ASCII byte except "^" its full-width form (U+FF01 to
 // U+FF5E); "^", control bytes and bytes of 0x80 and above pass unchanged.
+// `replaceStringOfRomajiWithDoubleWidthCHaracters2`: the game's own name, capitals
+// and the 2 included, kept.
 std::string replaceStringOfRomajiWithDoubleWidthCHaracters2(const std::string& text);
 
 }  // namespace quill

@@ -11,6 +11,8 @@
 
 namespace quill {
 
+// `LinuxAlertBox` (and its `LinuxAlertBoxElements`): `Linux` is part of the game's
+// own name, not a mark of platform code; the box is the same on every platform.
 class LinuxAlertBox {
 public:
     // Makes the alert layer `LinuxAlertBoxElements` in the stage's dialog layer.

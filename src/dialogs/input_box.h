@@ -15,6 +15,8 @@ namespace quill {
 
 class TextConsole;
 
+// `LinuxInputBox` (and its `LinuxInputBoxElements`): `Linux` is part of the game's
+// own name, not a mark of platform code; the box is the same on every platform.
 class LinuxInputBox {
 public:
     // Makes the input layer in the stage's dialog layer, hidden; the buffer is "".
@@ -29,6 +31,7 @@ public:
     void showInputBox(const std::string& prompt, std::function<void()> onDone, const std::string& defaultText,
                       engine::LifetimeToken owner);
     // Closes without accepting: removes the objects, stops listening, hides the layer.
+    // `removerInputBox`: the game's own spelling, kept.
     void removerInputBox();
     // Stores the buffer in `inputBuffer` and goes back to the previous scene, plainly.
     void inputAccepted();
@@ -60,6 +63,7 @@ private:
     engine::Handle<engine::Rect> m_rectBorder, m_rectEdit;
     engine::Handle<engine::TextLabel> m_lblTitle, m_editBuffer;
     engine::Handle<engine::Image> m_okButton;
+    // The game's `keysLablesTable`, its spelling kept.
     std::vector<engine::Handle<engine::TextLabel>> m_keysLablesTable;
     engine::Registration m_frameListener, m_keyListener;
 };

@@ -8,6 +8,8 @@
 
 namespace quill {
 
+// `Linux` is part of the game's own name for the scene, not a mark of platform
+// code: every platform types through it.
 class LinuxScreenKeyboardScene : public engine::Scene {
 public:
     explicit LinuxScreenKeyboardScene(GameContext& game) : m_game(game) {}

@@ -29,6 +29,7 @@ public:
 
     // The steps, per language suffix "EN", "JP" or "ES" (one body each
     // for promptsetVariableEN/JP/ES and verifyNameEN/JP/ES).
+    // `promptsetVariable`: the game's own casing, kept.
     void promptsetVariable(const std::string& lang);
     void verifyName(const std::string& lang, const std::string& text);
 

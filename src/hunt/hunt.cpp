@@ -13,9 +13,9 @@ void hide(engine::DisplayObject* o) {
 }  // namespace
 
 Hunt::Hunt(GameContext& game, engine::Group& v)
-    : m_game(game), engine(game.engine), view(v), durations(huntDurations(speedFactor())) {}
+    : m_game(game), m_engine(game.engine), m_view(v), m_durations(huntDurations(speedFactor())) {}
 
-double Hunt::speedFactor() const { return huntSpeedFactor(engine.store.get(keys::speed).number(1)); }
+double Hunt::speedFactor() const { return huntSpeedFactor(m_engine.store.get(keys::speed).number(1)); }
 
 // The bar shows the life counter: the hits it takes are the one thing a player
 // needs to see, and the main heroine's HP never changes during a hunt.
@@ -34,12 +34,12 @@ void Hunt::hideEverything() {
     hide(lifeBlue);
     for (engine::Image* control : {leftArrow, rightArrow, upArrow, downArrow, fireButton}) hide(control);
     hide(collisionReadout);
-    engine.audio.stopMusic();
+    m_engine.audio.stopMusic();
 }
 
 void Hunt::returnToMainGameScreen() {
     hideEverything();
-    engine.scenes.gotoScene(sceneNames::mainGameScreen);
+    m_engine.scenes.gotoScene(sceneNames::mainGameScreen);
 }
 
 bool isWithinBounds(float x, float y, const engine::DisplayObject* control, float reach) {

@@ -2,8 +2,11 @@
 // One hunt on the "thornhop" board: its objects, its state and its operations.
 // A Hunt lives from the scene's set-up to the scene's destroy; its timers, frame
 // and input handlers are owned by its own lifetime, and the tweens of its objects
-// die with the view, so nothing runs into a hunt that is gone. Members are public
-// for the scene's tests, as the journey's are.
+// die with the view, so nothing runs into a hunt that is gone.
+// Member style: the hunt's state is public for the scene's tests and keeps the
+// game's given names (`lifePerecentage`, `gamePausedThornhop`, ...), plain
+// lowerCamelCase for the rest; the services the hunt runs on are private and
+// take the m_ prefix.
 #include <array>
 #include <map>
 #include <memory>
@@ -22,6 +25,7 @@ namespace quill {
 struct HuntMover {
     engine::Group* group = nullptr;  // owned by the view
     std::string direction;           // "" until its first step request
+    // `InMotion`: the game's own name, capital included, kept.
     bool InMotion = false;
     HuntBox box() const { return {group->x(), group->y(), group->width(), group->height()}; }
 };
@@ -63,6 +67,7 @@ public:
     // Shots, hits and the two ends.
     void fireball();
     void handleRatCollision(HuntCreature& creature);
+    // `checkForStangeClear`: the game's own spelling (stage), kept.
     void checkForStangeClear();
     void gameOver();
     void restartGame();
@@ -83,11 +88,6 @@ public:
     double speedFactor() const;
     engine::LifetimeToken token() const { return m_lifetime.token(); }
 
-    GameContext& m_game;
-    engine::Engine& engine;
-    engine::Group& view;
-    HuntDurations durations;
-
     // Drawing layers, bottom to top.
     engine::Group* ground = nullptr;  // background and board
     engine::Group* things = nullptr;  // bushes, stars, creatures, the mage
@@ -100,6 +100,7 @@ public:
     std::vector<std::unique_ptr<HuntCreature>> enemies;
     HuntMage tom;
 
+    // `lifePerecentage`: the game's own spelling, kept.
     double lifePerecentage = fullLife;
     int numberOfFireballs = 0;
     engine::Handle<engine::Image> fireBall;  // the live shot; none before the first
@@ -122,6 +123,11 @@ public:
     int moveRepeatTouch = 0, fireRepeatTouch = 0;  // the touch each repeat belongs to
 
 private:
+    GameContext& m_game;
+    engine::Engine& m_engine;
+    engine::Group& m_view;  // the scene's view, which owns every object of the hunt
+    HuntDurations m_durations;
+
     void buildBoard();
     void placeBushes();
     void payForTheHunt();

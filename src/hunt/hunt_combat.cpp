@@ -11,7 +11,7 @@ namespace quill {
 engine::Image* Hunt::makeShot(const std::string& path, float size) {
     const Step ahead = *stepFor(tom.direction);
     engine::Image* shot =
-        engine.stage.newImage(*shots, path, tom.group->x() + ahead.dx, tom.group->y() + ahead.dy, size, size);
+        m_engine.stage.newImage(*shots, path, tom.group->x() + ahead.dx, tom.group->y() + ahead.dy, size, size);
     shot->setPixelArt(true);
     fireBall = shot->handle<engine::Image>();  // a new shot disarms the one before
     return shot;
@@ -23,13 +23,13 @@ void Hunt::fireball() {
     if (numberOfFireballs >= 1) {
         if (facing) {
             engine::Image* shot = makeShot("img/tmp-fireball.png", fireballSize);
-            engine.audio.playSound("audio/fuego.mp3");
+            m_engine.audio.playSound("audio/fuego.mp3");
             engine::TweenTarget to;
             if (tom.direction == "left") to.x = -fireballTarget;
             if (tom.direction == "right") to.x = fireballTarget;
             if (tom.direction == "up") to.y = -fireballTarget;
             if (tom.direction == "down") to.y = fireballTarget;
-            engine.tweens.to(*shot, to, durations.fireballFlight);  // it stays shown where it ends
+            m_engine.tweens.to(*shot, to, m_durations.fireballFlight);  // it stays shown where it ends
         }
         --numberOfFireballs;  // spent even when no ball could be made
         return;
@@ -39,17 +39,17 @@ void Hunt::fireball() {
         engine::TweenTarget to;
         to.alpha = 0;
         engine::Handle<engine::Image> h = shot->handle<engine::Image>();
-        engine.tweens.to(*shot, to, durations.freezeFade, [h] {
+        m_engine.tweens.to(*shot, to, m_durations.freezeFade, [h] {
             if (engine::Image* s = h.get()) s->setVisible(false);
         });
     }
-    engine.audio.playSound("audio/Ice.mp3");
+    m_engine.audio.playSound("audio/Ice.mp3");
 }
 
 void Hunt::killCreature(HuntCreature& creature) {
     creature.group->setVisible(false);
     for (engine::Image* f : creature.facings) f->setVisible(false);  // clearAllEnemySprites
-    engine.audio.playSound("audio/Dead.mp3");
+    m_engine.audio.playSound("audio/Dead.mp3");
     checkForStangeClear();
 }
 
@@ -67,7 +67,7 @@ void Hunt::checkForStangeClear() {
     creatureTick.cancel();
     std::vector<std::string> types;
     for (auto& c : enemies) types.push_back(c->myType);
-    engine::Store& store = engine.store;
+    engine::Store& store = m_engine.store;
     store.set(keys::KGofFood, engine::addedCount(store.get(keys::KGofFood).number(), catchKg(types)));
     m_game.gameover = true;  // before the hiding, so nothing else of this request runs
     returnToMainGameScreen();
@@ -83,13 +83,13 @@ void Hunt::gameOver() {
     // Until the game-over screen neither the pause nor "[<<]" does anything.
     showAvailable(pauseButton, false);
     showAvailable(endDayButton, false);
-    engine.timers.after(durations.lossDelay, [this] { restartGame(); }, token());
+    m_engine.timers.after(m_durations.lossDelay, [this] { restartGame(); }, token());
 }
 
 void Hunt::restartGame() {
     hideEverything();
-    engine.audio.playSound("audio/Gameover.mp3");
-    engine.scenes.gotoScene(sceneNames::GameOver);
+    m_engine.audio.playSound("audio/Gameover.mp3");
+    m_engine.scenes.gotoScene(sceneNames::GameOver);
 }
 
 }  // namespace quill

@@ -39,7 +39,7 @@ bool Hunt::arrowTouch(const engine::TouchEvent& e, engine::Image* arrow, void (H
         (this->*request)();
         currentButton = arrow;
         moveRepeatTouch = e.id;
-        moveRepeatTimer = engine.timers.every(durations.repeat, [this, request] { (this->*request)(); }, token());
+        moveRepeatTimer = m_engine.timers.every(m_durations.repeat, [this, request] { (this->*request)(); }, token());
     } else if (e.id == moveRepeatTouch && (endsTouch(e) || !isWithinBounds(e.x, e.y, arrow, e.reach))) {
         moveRepeatTimer.cancel();  // once off the arrow it does not start again on return
     }
@@ -52,7 +52,7 @@ bool Hunt::fireTouch(const engine::TouchEvent& e) {
         fireball();
         currentButton = fireButton;
         fireRepeatTouch = e.id;
-        fireRepeatTimer = engine.timers.every(durations.repeat, [this] { fireball(); }, token());
+        fireRepeatTimer = m_engine.timers.every(m_durations.repeat, [this] { fireball(); }, token());
     } else if (e.id == fireRepeatTouch && (endsTouch(e) || !isWithinBounds(e.x, e.y, fireButton, e.reach))) {
         fireRepeatTimer.cancel();
     }

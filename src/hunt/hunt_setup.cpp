@@ -34,7 +34,7 @@ void Hunt::setUp() {
     gamePausedThornhop = false;
     slots.clear();
     slots.mark({startColumn, startRow}, "tom");
-    engine.audio.playTheme(huntMusic);  // the sounds are played by path; nothing to load
+    m_engine.audio.playTheme(huntMusic);  // the sounds are played by path; nothing to load
     buildBoard();
     placeBushes();
     payForTheHunt();
@@ -48,23 +48,23 @@ void Hunt::setUp() {
 
 void Hunt::buildBoard() {
     // Under everything, an invisible catcher of the touches no control takes.
-    engine::Rect* stray = engine.stage.newRect(view, engine::contentCentreX, engine::contentCentreY,
+    engine::Rect* stray = m_engine.stage.newRect(m_view, engine::contentCentreX, engine::contentCentreY,
                                                engine::contentWidth, engine::contentHeight);
     stray->setFill(engine::colors::none);
     stray->onTouch([this](const engine::TouchEvent& e) {
         cancelRepeatOutside(e.x, e.y);
         return true;
     });
-    ground = view.addGroup();
-    things = view.addGroup();
-    shots = view.addGroup();
-    hud = view.addGroup();
-    engine.stage.newImage(*ground, "img/goHunting.png", engine::contentCentreX, engine::contentCentreY, 1500, 800);
-    drawBoardSquares(engine.stage, *ground);
+    ground = m_view.addGroup();
+    things = m_view.addGroup();
+    shots = m_view.addGroup();
+    hud = m_view.addGroup();
+    m_engine.stage.newImage(*ground, "img/goHunting.png", engine::contentCentreX, engine::contentCentreY, 1500, 800);
+    drawBoardSquares(m_engine.stage, *ground);
 }
 
 engine::Image* Hunt::addSprite(engine::Group& parent, const std::string& path, float x, float y) {
-    engine::Image* image = engine.stage.newImage(parent, path, x, y);
+    engine::Image* image = m_engine.stage.newImage(parent, path, x, y);
     image->setPixelArt(true);
     return image;
 }
@@ -77,44 +77,44 @@ engine::Image* Hunt::addBush(Square s) {
 
 void Hunt::placeBushes() {
     for (Square s : borderSquares()) addBush(s);
-    auto draw = [this](int lo, int hi) { return engine.random.random(lo, hi); };
+    auto draw = [this](int lo, int hi) { return m_engine.random.random(lo, hi); };
     for (int i = 0; i < bushCount; ++i) addBush(slots.placeOnFreeSquare(draw, "bush"));
 }
 
 void Hunt::payForTheHunt() {
-    engine::Value party = engine.store.get(keys::characters);
+    engine::Value party = m_engine.store.get(keys::characters);
     if (!party.list() || party.list()->empty() || !party.list()->front().record()) {
-        engine.log.line("thornhop: no main heroine in characters; the hunt costs no MP");
+        m_engine.log.line("thornhop: no main heroine in characters; the hunt costs no MP");
         return;
     }
-    engine::RecordPtr mc = heroine(engine.store, 1);
+    engine::RecordPtr mc = heroine(m_engine.store, 1);
     const double mp = heroineMP(mc);
     (*mc)["MP"] = std::max(0.0, mp - huntPrice(mp));
-    engine.store.set(keys::mainCharMPAfterHunting, (*mc)["MP"]);
+    m_engine.store.set(keys::mainCharMPAfterHunting, (*mc)["MP"]);
 }
 
 void Hunt::placePowerUps() {
-    engine::Value count = engine.store.get(keys::numberOfPowerUps);
-    if (!count.isNumber()) engine.log.line("thornhop: numberOfPowerUps is not set; no stars placed");
+    engine::Value count = m_engine.store.get(keys::numberOfPowerUps);
+    if (!count.isNumber()) m_engine.log.line("thornhop: numberOfPowerUps is not set; no stars placed");
     const int n = engine::clampedInt(count.number(0), 0, maxPowerUps);
     for (int i = 0; i < n; ++i) generateRandomPowerUp();
 }
 
 void Hunt::generateRandomPowerUp() {
-    auto draw = [this](int lo, int hi) { return engine.random.random(lo, hi); };
+    auto draw = [this](int lo, int hi) { return m_engine.random.random(lo, hi); };
     Square s = slots.placeOnFreeSquare(draw, "star");
     powerups.push_back(addSprite(*things, "img/power-up.png", squareCentre(s.column), squareCentre(s.row)));
 }
 
 void Hunt::placeCreatures() {
-    const int n = engine.random.random(minCreatures, maxCreatures);
+    const int n = m_engine.random.random(minCreatures, maxCreatures);
     for (int i = 0; i < n; ++i) generateRandomSlime();
 }
 
 void Hunt::generateRandomSlime() {
-    auto draw = [this](int lo, int hi) { return engine.random.random(lo, hi); };
+    auto draw = [this](int lo, int hi) { return m_engine.random.random(lo, hi); };
     Square s = slots.placeOnFreeSquare(draw, "slime");
-    const CreatureKind& kind = creatureKinds[std::size_t(engine.random.random(1, 3) - 1)];
+    const CreatureKind& kind = creatureKinds[std::size_t(m_engine.random.random(1, 3) - 1)];
     auto creature = std::make_unique<HuntCreature>();
     creature->myType = kind.myType;
     creature->group = things->addGroup();
@@ -141,8 +141,8 @@ void Hunt::buildMage() {
 }
 
 void Hunt::buildHud() {
-    lifeRed = engine.stage.newRect(*hud, lifeX, lifeY, lifeW, lifeH);
-    lifeBlue = engine.stage.newRect(*hud, lifeX, lifeY, lifeW, lifeH);
+    lifeRed = m_engine.stage.newRect(*hud, lifeX, lifeY, lifeW, lifeH);
+    lifeBlue = m_engine.stage.newRect(*hud, lifeX, lifeY, lifeW, lifeH);
     styleLifeBar(*lifeRed, *lifeBlue);
     updateLifeBar();
     collisionReadout = addLabel(m_game, *hud, "collision:false", 128, 128, 40);
@@ -157,7 +157,7 @@ void Hunt::buildHud() {
 
 void Hunt::buildControls() {
     auto control = [this](const char* path, float x, float y) {
-        engine::Image* image = engine.stage.newImage(*hud, path, x, y, 100, 100);
+        engine::Image* image = m_engine.stage.newImage(*hud, path, x, y, 100, 100);
         image->setAlpha(0.3f);
         return image;
     };
@@ -175,10 +175,10 @@ void Hunt::buildControls() {
 
 void Hunt::startRunning() {
     m_game.gameover = false;
-    creatureTick = engine.timers.every(durations.creatureTick, [this] { gameloop(); }, token());
-    engine.frameEvents.add([this](double) { frameUpdate(); }, token());
-    engine.input.onKey([this](const engine::KeyEvent& e) { return onKeyEvent(e); }, token());
-    engine.input.onMouse([this](const engine::MouseEvent& e) { cancelRepeatOutside(e.x, e.y); }, token());
+    creatureTick = m_engine.timers.every(m_durations.creatureTick, [this] { gameloop(); }, token());
+    m_engine.frameEvents.add([this](double) { frameUpdate(); }, token());
+    m_engine.input.onKey([this](const engine::KeyEvent& e) { return onKeyEvent(e); }, token());
+    m_engine.input.onMouse([this](const engine::MouseEvent& e) { cancelRepeatOutside(e.x, e.y); }, token());
 }
 
 }  // namespace quill

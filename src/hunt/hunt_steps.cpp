@@ -37,7 +37,7 @@ void Hunt::gameloop() {
     for (auto& c : enemies) {
         if (ended()) return;  // a creature before this one ended the hunt
         if (!c->alive()) continue;
-        moveRat(*c, directions[engine.random.random(1, 4) - 1]);
+        moveRat(*c, directions[m_engine.random.random(1, 4) - 1]);
     }
 }
 
@@ -100,7 +100,7 @@ void Hunt::pickUpStars() {
         if (!star->visible() || !boxesTouch(mage, {star->x(), star->y(), star->width(), star->height()})) continue;
         star->setVisible(false);
         ++numberOfFireballs;
-        engine.audio.playSound("audio/glissando.mp3");
+        m_engine.audio.playSound("audio/glissando.mp3");
     }
 }
 
@@ -109,7 +109,7 @@ void Hunt::glide(HuntMover& mover, Step step, bool isMage) {
     to.x = mover.group->x() + step.dx;
     to.y = mover.group->y() + step.dy;
     HuntMover* m = &mover;
-    engine.tweens.to(*mover.group, to, durations.step, [this, m, isMage] {
+    m_engine.tweens.to(*mover.group, to, m_durations.step, [this, m, isMage] {
         if (ended()) return;
         m->InMotion = false;
         if (isMage) alternateWalkingFrame();

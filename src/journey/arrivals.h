@@ -19,6 +19,7 @@ void enterLandmark(Journey& j, const std::string& flag);
 void gotoLandmark(Journey& j, const std::string& flag, const std::string& picture);
 void teleportTo(Journey& j, const std::string& label);
 void teleportSuccess(Journey& j, const std::string& label);
+// `afterTreasuChest1`: the game's own spelling, kept.
 void afterTreasuChest1(Journey& j);
 void fallFromCliffGameOver(Journey& j);
 

@@ -6,11 +6,13 @@ namespace quill {
 
 void JourneyMessages::setGamePausedState(bool paused) {
     m_store.set(keys::gamePaused, paused);
-    m_controls.setPauseText(paused);
     refreshControls();
 }
 
+// Runs every frame too, so the pause label also follows a pause set from
+// outside the journey (a driver script's `set gamePaused`).
 void JourneyMessages::refreshControls() {
+    m_controls.setPauseText(m_store.get(keys::gamePaused).isTrue());
     const bool free = acceptsControl();
     m_controls.showAvailable(free, m_progressControls);
     m_restingMenu.setAvailable(free);

@@ -24,8 +24,10 @@ std::string saveLoadQuestion(SaveLoadAction action, const std::string& language)
 // The labels' tap actions and the answers, under the game's names.
 void saveProgress(Journey& j);
 void saveAffirmative(Journey& j);
+// `loadProgrress`: the game's own spelling, kept.
 void loadProgrress(Journey& j);
 void loadAffirmative(Journey& j);
+// `onquitButtonTap`: the game's own casing, kept.
 void onquitButtonTap(Journey& j);
 void quitAffirmative(Journey& j);
 

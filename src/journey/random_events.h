@@ -11,6 +11,7 @@ void randomEvents(Journey& j);
 void curseEvent(Journey& j);
 void robberyEvent(Journey& j);
 void getStuckInRut(Journey& j);
+// `attackedByAngryGoblynEvent`: the game's own spelling, kept, as in the flag it sets.
 void attackedByAngryGoblynEvent(Journey& j);
 // Cursed living heroines lose 1 HP, from heroine 5 down to 1.
 void curseStep(Journey& j);

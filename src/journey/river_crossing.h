@@ -12,6 +12,7 @@ namespace quill {
 inline constexpr double teleportSpellCost = 50;
 
 // exit: the label of the landing box ("elf_t1" for the first river, "river2_exit").
+// `crossRiverAlgorythm`: the game's own spelling, kept.
 void crossRiverAlgorythm(Journey& j, const std::string& exit);
 void riverCrossed(Journey& j, const std::string& exit);
 void drownedInRiver(Journey& j);

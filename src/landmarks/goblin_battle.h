@@ -33,6 +33,7 @@ bool priestessAttack(const BattleDraw& draw);
 
 // The priestess's step: her outcome added to text; `failed` set when she cannot
 // save the party. Spends her MP on a success; never marks her dead.
+// `priestesstAlgorythm`: the game's own spelling, kept.
 std::string priestesstAlgorythm(Defender& priestess, std::string text, const std::string& language,
                                 const BattleDraw& draw, bool& failed);
 

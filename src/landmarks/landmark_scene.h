@@ -21,6 +21,7 @@ public:
 
     // The narration, per language code "EN", "JP" or "ES" (the scene's own
     // shopAriveEN, shopAriveJP and shopAriveES, one body each).
+    // `shopArive`: the game's own spelling, kept.
     void shopArive(const std::string& lang);
     // The Continue after the text: the return, once only.
     void returnToGame();

@@ -47,7 +47,7 @@ void BuyStoreItemGeneralScene::shopArive(const std::string& lang) {
     TextConsole& console = m_game.console;
     console.RESETQUE();
     const std::string gold = wholeNumberText(m_game.store().get(keys::gold).number());  // as it stands now
-    for (const std::string& piece : shopAriveText(lang, p.words(lang), gold, std::to_string(p.itemPrice)))
+    for (const std::string& piece : shopArrivalText(lang, p.words(lang), gold, std::to_string(p.itemPrice)))
         console.QUESLOWPRINT(piece);
     console.SLOWPRINT(purchasePrintDelayMs, "", guarded([this, lang] { promptItemCountd(lang); }));
     console.enableContinueButton();

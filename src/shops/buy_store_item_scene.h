@@ -29,6 +29,7 @@ public:
 
     // The steps, per language code "EN", "JP" or "ES": one body each for
     // shopAriveEN/JP/ES, promptItemCountdEN/JP/ES and verifyPurchaseEN/JP/ES.
+    // `shopArive` and `promptItemCountd`: the game's own spellings, kept.
     void shopArive(const std::string& lang);
     void promptItemCountd(const std::string& lang);
     void verifyPurchase(const std::string& lang, const std::string& answer);

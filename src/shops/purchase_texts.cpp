@@ -13,8 +13,8 @@ std::optional<std::string> shopLanguageCode(const std::string& language) {
     return std::nullopt;
 }
 
-std::vector<std::string> shopAriveText(const std::string& lang, const WareWords& ware, const std::string& gold,
-                                       const std::string& price) {
+std::vector<std::string> shopArrivalText(const std::string& lang, const WareWords& ware, const std::string& gold,
+                                         const std::string& price) {
     const std::string& item = ware.item;
     const std::string& unit = ware.unit;
     if (lang == "JP")

@@ -19,8 +19,8 @@ struct WareWords {
 
 // The arrival text, one piece per line: the gold held, the ware and its price.
 // gold and price are already written as whole numbers.
-std::vector<std::string> shopAriveText(const std::string& lang, const WareWords& ware, const std::string& gold,
-                                       const std::string& price);
+std::vector<std::string> shopArrivalText(const std::string& lang, const WareWords& ware, const std::string& gold,
+                                         const std::string& price);
 // The input box's question for the count.
 std::string itemCountPrompt(const std::string& lang, const std::string& unit);
 // The refusals: the answer is not a count; the party cannot pay for it.

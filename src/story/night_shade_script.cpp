@@ -54,6 +54,7 @@ const StoryScript& nightShadeScript() {
         .delayMs = 100,
         .steps = {theDeal(), theTable()},
         .nextScene = sceneNames::fiveHeroinesTable,
+        // `gotoFiveHeroinsTable`: the game's own spelling, kept.
         .handOver = {"gotoFiveHeroinsTable", "gotoFiveHeroinsTable", "gotoFiveHeroinsTable"},
     };
     return script;

@@ -1,5 +1,6 @@
 // The mage's steps: keys, holding, bushes, the edge, the walking frames, the
 // speed factor, the on-screen arrows and their repeats, and the pause.
+#include "driver/driver_session.h"
 #include "hunt/hunt_fixture.h"
 
 namespace hunttest {
@@ -273,6 +274,26 @@ TEST_F(HuntMovement, WhilePausedNeitherKeysNorArrowsNorCreaturesMove) {
     tapText("[START]");
     EXPECT_FALSE(hunt().gamePausedThornhop);
     ASSERT_NE(findText("[PAUSE]"), nullptr);
+    press("left");
+    waitMs(600);
+    EXPECT_FLOAT_EQ(mageX(), 640 - 64);
+}
+
+// The hunt's pause is its own flag, never the journey's game variable: a script's
+// `set gamePaused` neither stops the hunt nor starts it again, and the label
+// keeps showing the hunt's own pause.
+TEST_F(HuntMovement, AScriptSettingTheJourneysPauseLeavesTheHuntsPauseAndLabelAlone) {
+    enterHunt();
+    drivertest::drive(app, "set gamePaused true\nframes 1");
+    ASSERT_NE(findText("[PAUSE]"), nullptr);
+    press("left");
+    waitMs(600);
+    EXPECT_FLOAT_EQ(mageX(), 640 - 64);
+
+    tapText("[PAUSE]");
+    drivertest::drive(app, "set gamePaused false\nframes 1");
+    ASSERT_NE(findText("[START]"), nullptr);
+    EXPECT_EQ(findText("[PAUSE]"), nullptr);
     press("left");
     waitMs(600);
     EXPECT_FLOAT_EQ(mageX(), 640 - 64);

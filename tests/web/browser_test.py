@@ -22,7 +22,7 @@ import urllib.parse
 
 from PIL import Image
 
-from harness import VIEWPORT, GamePage, Site, assert_looks_like_desktop, run_scenario
+from harness import VIEWPORT, GamePage, Site, assert_looks_like_desktop, desktop_screenshot, run_scenario, web_scenario
 
 # The window's test of the picture at other sizes: its steps, its comparison.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windowed"))
@@ -33,11 +33,6 @@ REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 DRIVEN = "?driver&seed=1"
 SITE_DIR = DESKTOP_BINARY = None
 site = None
-
-
-def web_scenario(name):
-    with open(os.path.join(HERE, "scenarios", name), encoding="utf-8") as f:
-        return f.read()
 
 
 # Headless chromium lets any page play sound at once; a player's browser holds
@@ -130,12 +125,7 @@ class BrowserBuild(unittest.TestCase):
         text = web_scenario("before_reload_shop_and_save.txt")
         prefix = text[:text.index("get gold")]
         with tempfile.TemporaryDirectory(prefix="quillmarsh-web-") as work, GamePage() as page:
-            desktop_png = os.path.join(work, "desktop.png")
-            script = os.path.join(work, "journey.txt")
-            with open(script, "w", encoding="utf-8") as f:
-                f.write(f"{prefix}\nscreenshot {desktop_png}\n")
-            subprocess.run([DESKTOP_BINARY, "--headless", "--seed", "1", "--documents", work, "--script", script],
-                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            desktop_png = desktop_screenshot(DESKTOP_BINARY, work, prefix)
 
             page.open_game(site, DRIVEN)
             self.assertEqual(run_scenario(page, prefix), [])
@@ -262,12 +252,7 @@ class BrowserBuild(unittest.TestCase):
         # desktop's picture resampled to it (the window's test, its bounds).
         steps = [command for _, commands in scaled_picture.SCREENS for command in commands]
         with tempfile.TemporaryDirectory(prefix="quillmarsh-web-") as work, GamePage() as page:
-            desktop_png = os.path.join(work, "desktop.png")
-            script = os.path.join(work, "journey.txt")
-            with open(script, "w", encoding="utf-8") as f:
-                f.write("\n".join(steps) + f"\nscreenshot {desktop_png}\n")
-            subprocess.run([DESKTOP_BINARY, "--headless", "--seed", "1", "--documents", work, "--script", script],
-                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            desktop_png = desktop_screenshot(DESKTOP_BINARY, work, "\n".join(steps))
 
             page.cdp("Emulation.setDeviceMetricsOverride", width=844, height=390, deviceScaleFactor=3, mobile=True)
             page.open_game(site, DRIVEN)

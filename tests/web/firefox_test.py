@@ -6,18 +6,14 @@ sound start, after a gesture Firefox accepts, which a touchstart is not.
   /usr/bin/python3 tests/web/firefox_test.py SITE-DIR DESKTOP-BINARY [-k NAME]
 (tools/run-web-tests.sh builds both and runs this.)"""
 import base64
-import os
-import subprocess
 import sys
 import tempfile
 import time
 import unittest
 
 from firefox import FirefoxPage
-from harness import VIEWPORT, Site, assert_looks_like_desktop, run_scenario
+from harness import VIEWPORT, Site, assert_looks_like_desktop, desktop_screenshot, repo_text, run_scenario, web_scenario
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 DRIVEN = "?driver&seed=1"
 MOCK_AUDIO = {"media.cubeb.force_mock_context": True}
 SITE_DIR = DESKTOP_BINARY = None
@@ -31,11 +27,6 @@ def setUpModule():
 
 def tearDownModule():
     site.close()
-
-
-def scenario(*parts):
-    with open(os.path.join(REPO, *parts), encoding="utf-8") as f:
-        return f.read()
 
 
 class InFirefox(unittest.TestCase):
@@ -71,26 +62,20 @@ class InFirefox(unittest.TestCase):
     def test_scenarios_play_and_a_save_survives_a_reload(self):
         with FirefoxPage() as page:
             page.open_game(site, DRIVEN)
-            self.assertEqual(run_scenario(page, scenario("tests", "scenarios", "hunt_from_journey_and_back.txt")), [])
+            self.assertEqual(run_scenario(page, repo_text("tests", "scenarios", "hunt_from_journey_and_back.txt")), [])
             page.open_game(site, DRIVEN)
-            self.assertEqual(run_scenario(page, scenario("tests", "web", "scenarios",
-                                                         "before_reload_shop_and_save.txt")), [])
+            self.assertEqual(run_scenario(page, web_scenario("before_reload_shop_and_save.txt")), [])
             page.wait_for("() => !Module.syncingDocuments()", timeout=10)
             page.reload()
-            self.assertEqual(run_scenario(page, scenario("tests", "web", "scenarios", "after_reload_load.txt")), [])
+            self.assertEqual(run_scenario(page, web_scenario("after_reload_load.txt")), [])
             self.assertEqual(page.errors(), [])
 
     def test_the_software_renderers_journey_looks_as_on_the_desktop(self):
-        text = scenario("tests", "web", "scenarios", "before_reload_shop_and_save.txt")
+        text = web_scenario("before_reload_shop_and_save.txt")
         prefix = text[:text.index("get gold")]
         with tempfile.TemporaryDirectory(prefix="quillmarsh-firefox-") as work, \
                 FirefoxPage(*VIEWPORT) as page:
-            desktop_png = os.path.join(work, "desktop.png")
-            script = os.path.join(work, "journey.txt")
-            with open(script, "w", encoding="utf-8") as f:
-                f.write(f"{prefix}\nscreenshot {desktop_png}\n")
-            subprocess.run([DESKTOP_BINARY, "--headless", "--seed", "1", "--documents", work, "--script", script],
-                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            desktop_png = desktop_screenshot(DESKTOP_BINARY, work, prefix)
             page.command("browsingContext.setViewport", context=page.context,
                          viewport={"width": VIEWPORT[0], "height": VIEWPORT[1]}, devicePixelRatio=1)
             page.open_game(site, DRIVEN)

@@ -9,6 +9,7 @@ import io
 import json
 import os
 import re
+import subprocess
 import threading
 import time
 
@@ -20,6 +21,8 @@ from scenario_format import mismatches, parse_scenario
 
 CHROMIUM = os.environ.get("QUILLMARSH_CHROMIUM", "/usr/bin/chromium")
 CHROMEDRIVER = os.environ.get("QUILLMARSH_CHROMEDRIVER", "/usr/bin/chromedriver")
+
+REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 # The content size: a viewport of it holds the canvas at one pixel per pixel.
 VIEWPORT = (1724, 1024)
@@ -303,6 +306,30 @@ def compare_pngs(png_a, png_b, tolerance=24):
     worst = ImageChops.lighter(ImageChops.lighter(over[0], over[1]), over[2])
     differing = worst.histogram()[255]
     return {"mean_difference": mean, "differing_share": differing / (a.size[0] * a.size[1])}
+
+
+def repo_text(*parts):
+    """A text file of the checkout, e.g. repo_text("tests", "scenarios", "x.txt")."""
+    with open(os.path.join(REPO, *parts), encoding="utf-8") as f:
+        return f.read()
+
+
+def web_scenario(name):
+    """One of the page's own driver scripts, tests/web/scenarios/NAME."""
+    return repo_text("tests", "web", "scenarios", name)
+
+
+def desktop_screenshot(binary, work, lines):
+    """Plays the driver lines in the desktop build, headless with seed 1 and its
+    documents in WORK, and returns the path of its screenshot at their end: the
+    picture the page's canvas is compared with."""
+    png = os.path.join(work, "desktop.png")
+    script = os.path.join(work, "desktop-script.txt")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write(f"{lines.rstrip()}\nscreenshot {png}\n")
+    subprocess.run([binary, "--headless", "--seed", "1", "--documents", work, "--script", script],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return png
 
 
 def assert_looks_like_desktop(test, canvas_png, desktop_png_file, what):

@@ -17,10 +17,8 @@ import tempfile
 import time
 import unittest
 
-from harness import VIEWPORT, GamePage, Site, run_scenario
+from harness import REPO, VIEWPORT, GamePage, Site, run_scenario, web_scenario
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 DRIVEN = "?driver&seed=1"
 LANDSCAPE, PORTRAIT = (844, 390), (390, 844)
 # A fingertip's least hit area in CSS pixels (engine/backend/finger_touch.h).
@@ -268,8 +266,7 @@ class PhonePage(unittest.TestCase):
     def test_every_journey_control_has_a_fingers_hit_area_and_the_mouse_keeps_its_own(self):
         with phone() as page:
             page.open_game(site, DRIVEN)
-            with open(os.path.join(HERE, "scenarios", "before_reload_shop_and_save.txt"), encoding="utf-8") as f:
-                text = f.read()
+            text = web_scenario("before_reload_shop_and_save.txt")
             self.assertEqual(run_scenario(page, text[:text.index("get gold")]), [])
             r = reach(page)
             measured = page.evaluate(MEASURE_HIT_AREAS, {"reach": r, "unit": scale(page)})
