@@ -29,6 +29,23 @@ bool keepsBackBuffer() {
                                                                                                                   : 0;
            }) != 0;
 }
+
+// Whether the browser's WebGL draws on the CPU (or there is none), asked of a
+// canvas of its own: the game's canvas, once it has a WebGL context, can never
+// have a 2D one. Such a browser composites the page on the CPU too and reads
+// a WebGL canvas back whole after every frame that touched it, which costs more
+// than painting the changed rectangles in software into a 2D canvas.
+bool pageDrawsOnTheCpu() {
+    return EM_ASM_INT({
+               var gl = document.createElement('canvas').getContext('webgl');
+               if (!gl) return 1;
+               var info = gl.getExtension('WEBGL_debug_renderer_info');
+               var name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+               var lose = gl.getExtension('WEBGL_lose_context');
+               if (lose) lose.loseContext();
+               return /SwiftShader|llvmpipe|softpipe|Software/i.test(name) ? 1 : 0;
+           }) != 0;
+}
 #else
 bool keepsBackBuffer() { return false; }
 
@@ -53,9 +70,11 @@ bool drawsOnTheCpu(const SDL_RendererInfo& info) {
 
 // A Linux desktop without a single DRM render node has no GPU to draw with:
 // there is no need to start OpenGL (whose CPU rasteriser alone takes tens of
-// megabytes) just to find that out.
+// megabytes) just to find that out. A page asks its browser (see above).
 bool noGpuDevice() {
-#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+#if defined(__EMSCRIPTEN__)
+    return pageDrawsOnTheCpu();
+#elif defined(__linux__) && !defined(__ANDROID__)
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
         if (e.path().filename().string().rfind("renderD", 0) == 0) return false;

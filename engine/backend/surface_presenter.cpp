@@ -12,18 +12,18 @@ std::unique_ptr<SurfacePresenter> SurfacePresenter::create(SDL_Window* window, S
     // Without this, SDL may back the window surface with a GL texture of its own,
     // uploaded whole at every update: the very cost this path avoids.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Surface* screen = SDL_GetWindowSurface(window);
-    if (!screen) {
+    std::unique_ptr<SurfacePresenter> p(new SurfacePresenter(window, graphics, log));
+    int w = 0, h = 0;
+    if (!p->m_pixels.size(w, h)) {
         error = std::string("no window surface: ") + SDL_GetError();
         return nullptr;
     }
-    std::unique_ptr<SurfacePresenter> p(new SurfacePresenter(window, graphics, log));
-    if (!p->makeCanvas(Letterbox::fit(screen->w, screen->h), error)) return nullptr;
+    if (!p->makeCanvas(Letterbox::fit(w, h), error)) return nullptr;
     return p;
 }
 
 SurfacePresenter::SurfacePresenter(SDL_Window* window, SdlGraphics& graphics, BackendLog& log)
-    : m_window(window), m_graphics(graphics), m_log(log) {}
+    : m_window(window), m_graphics(graphics), m_log(log), m_pixels(window) {}
 
 SurfacePresenter::~SurfacePresenter() {
     m_tree.reset();
@@ -50,9 +50,9 @@ bool SurfacePresenter::makeCanvas(const Letterbox& box, std::string& error) {
 }
 
 void SurfacePresenter::present(const Group& root, bool whole) {
-    SDL_Surface* screen = SDL_GetWindowSurface(m_window);  // a new one after a resize
-    if (!screen) return;
-    const Letterbox box = Letterbox::fit(screen->w, screen->h);
+    int w = 0, h = 0;
+    if (!m_pixels.size(w, h)) return;
+    const Letterbox box = Letterbox::fit(w, h);
     if (box.w != m_canvas->w || box.h != m_canvas->h) {
         std::string error;
         if (!makeCanvas(box, error)) {
@@ -65,27 +65,7 @@ void SurfacePresenter::present(const Group& root, bool whole) {
     const std::vector<SDL_Rect>& repainted = m_tree->repaint(root, whole || m_lost);
     m_lost = false;
     SDL_RenderFlush(m_tree->sdl());  // the software renderer queues its drawing
-    if (whole || screen != m_shownOn) {
-        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-        copyOut(*screen, SDL_Rect{0, 0, m_canvas->w, m_canvas->h});
-        SDL_UpdateWindowSurface(m_window);
-        m_shownOn = screen;
-        return;
-    }
-    m_pushed.clear();
-    for (const SDL_Rect& r : repainted) {
-        copyOut(*screen, r);
-        m_pushed.push_back(SDL_Rect{m_box.x + r.x, m_box.y + r.y, r.w, r.h});
-    }
-    if (!m_pushed.empty()) SDL_UpdateWindowSurfaceRects(m_window, m_pushed.data(), int(m_pushed.size()));
-}
-
-// The canvas has the window's pixels already: a plain copy (SDL converts an
-// unusual window format on the way).
-void SurfacePresenter::copyOut(SDL_Surface& screen, const SDL_Rect& r) {
-    SDL_Rect from = r;
-    SDL_Rect to{m_box.x + r.x, m_box.y + r.y, r.w, r.h};
-    SDL_BlitSurface(m_canvas, &from, &screen, &to);
+    m_pixels.show(*m_canvas, m_box, repainted, whole);
 }
 
 void SurfacePresenter::toContent(float& x, float& y) const {

@@ -3,8 +3,8 @@
 // window's own resolution: the content area's size times the letterbox's
 // scale, texts rasterised and images resampled at that size (TreeRenderer's
 // output). Each frame only its repainted rectangles are copied, pixel for
-// pixel, into the window's surface and pushed to the screen. A new window size
-// makes a new canvas, painted whole. Internal to engine/backend.
+// pixel, into the window's pixels (WindowPixels). A new window size makes a
+// new canvas, painted whole. Internal to engine/backend.
 #include <SDL_rect.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "backend/frame_presenter.h"
 #include "backend/letterbox.h"
 #include "backend/tree_renderer.h"
+#include "backend/window_pixels.h"
 
 struct SDL_Surface;
 
@@ -38,17 +39,15 @@ private:
     // A canvas and its renderer for a picture of `box`'s size; false (error
     // says why) when SDL has none.
     bool makeCanvas(const Letterbox& box, std::string& error);
-    void copyOut(SDL_Surface& screen, const SDL_Rect& r);
 
     SDL_Window* m_window;
     SdlGraphics& m_graphics;
     BackendLog& m_log;
     SDL_Surface* m_canvas = nullptr;
     std::unique_ptr<TreeRenderer> m_tree;
-    Letterbox m_box;                   // where the canvas lies in the window
-    SDL_Surface* m_shownOn = nullptr;  // the window surface last painted whole
+    WindowPixels m_pixels;
+    Letterbox m_box;  // where the canvas lies in the window
     bool m_lost = false;
-    std::vector<SDL_Rect> m_pushed;
 };
 
 }  // namespace engine
