@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "game/language.h"
 #include "game/scene_names.h"
 #include "game/store_keys.h"
 #include "journey/save_game.h"
@@ -7,7 +8,7 @@
 namespace quill {
 
 void storeDefaults(engine::Store& store) {
-    store.set(keys::language, "Japanese");
+    store.set(keys::language, storedName(Language::japanese));
     store.set(keys::MCname, "Iris");
     store.set(keys::gold, 4000);
     store.set(keys::adventurer1, "Rose");

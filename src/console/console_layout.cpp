@@ -1,5 +1,7 @@
 #include "console/console_layout.h"
 
+#include "game/language.h"
+
 namespace quill {
 
 namespace {
@@ -52,7 +54,8 @@ std::string ConsoleLayout::blankRow() const {
 const ConsoleLayout& consoleLayoutFor(const std::string& code) {
     static const ConsoleLayout latin = makeLatin();
     static const ConsoleLayout japanese = makeJapanese();
-    return code == "JP" ? japanese : latin;
+    const std::optional<Language> language = languageWithCode(code);
+    return language && factsOf(*language).fullWidthConsole ? japanese : latin;
 }
 
 }  // namespace quill

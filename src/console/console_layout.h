@@ -1,7 +1,8 @@
 #pragma once
-// The two grids of the console. "JP" selects the Japanese layout (21 full-width
-// cells of three bytes each); every other code, "EN" and "ES" included, the Latin
-// one (40 single-byte cells). Positions are content units of the 1724 x 1024 area.
+// The two grids of the console. The code of a full-width language ("JP", see
+// game/language.h) selects the Japanese layout (21 full-width cells of three
+// bytes each); every other code, "EN" and "ES" included, the Latin one (40
+// single-byte cells). Positions are content units of the 1724 x 1024 area.
 #include <string>
 
 namespace quill {

@@ -15,21 +15,18 @@ namespace quill {
 namespace {
 const std::string noAnswer = "input unset";
 
-// "EN", "JP" or "ES" for the three languages: the layout code of the console and
-// the suffix of the prompt parameters alike.
-std::optional<std::string> languageCode(const std::string& language) {
-    if (language == "English") return "EN";
-    if (language == "Japanese") return "JP";
-    if (language == "Spanish") return "ES";
-    return std::nullopt;
-}
+// The keys of the prompt's text before and after the answer, per language.
+const PerLanguage<const char*> prompt1Keys{keys::prompt1EN, keys::prompt1JP, keys::prompt1ES};
+const PerLanguage<const char*> prompt2Keys{keys::prompt2EN, keys::prompt2JP, keys::prompt2ES};
 
-// The prompt's text before and after the answer, for a language code.
-const char* prompt1Key(const std::string& code) {
-    return code == "JP" ? keys::prompt1JP : code == "ES" ? keys::prompt1ES : keys::prompt1EN;
-}
-const char* prompt2Key(const std::string& code) {
-    return code == "JP" ? keys::prompt2JP : code == "ES" ? keys::prompt2ES : keys::prompt2EN;
+// "\"English\", \"Japanese\" or \"Spanish\"": every stored name, quoted.
+std::string storedNamesInWords() {
+    std::string words;
+    for (std::size_t i = 0; i < languageCount; ++i) {
+        const char* joint = i == 0 ? "" : i + 1 == languageCount ? " or " : ", ";
+        words += joint + ("\"" + std::string(languageTable[i].storedName) + "\"");
+    }
+    return words;
 }
 }  // namespace
 
@@ -39,8 +36,8 @@ std::string missingPromptParameters(GameContext& game) {
     for (const char* key : {keys::language, keys::setVariable, keys::nextScreenName})
         if (!store.get(key).isText() || store.get(key).text().empty()) missing += std::string(missing.empty() ? "" : ", ") + key;
     if (!missing.empty()) return "needs the game variables that the screen opening it sets: " + missing + " missing";
-    if (!languageCode(store.get(keys::language).text()))
-        return "needs the game variable language to be \"English\", \"Japanese\" or \"Spanish\"";
+    if (!languageNamed(store.get(keys::language).text()))
+        return "needs the game variable language to be " + storedNamesInWords();
     if (!game.engine.scenes.exists(store.get(keys::nextScreenName).text()))
         return "needs the game variable nextScreenName to name a scene";
     return "";
@@ -51,10 +48,10 @@ void PromptScene::onCreate() { m_game.store().setDefault(keys::inputBuffer, noAn
 void PromptScene::onShowDid() {
     drawBackground(m_game, view(), param(keys::backgroundImage), 1000, 800);
     m_game.language = param(keys::language);
-    const std::optional<std::string> lang = languageCode(m_game.language);
+    const std::optional<Language> lang = languageNamed(m_game.language);
     if (!lang) return;  // an unknown language shows the picture alone
     TextConsole& console = m_game.console;
-    console.initTextScreen(&view(), *lang);
+    console.initTextScreen(&view(), languageCode(*lang));
     console.showTextArea();
     console.CLS();
     console.disableContinueButton();  // the console stays empty on these screens
@@ -64,17 +61,17 @@ void PromptScene::onShowDid() {
     else promptsetVariable(*lang);
 }
 
-void PromptScene::promptsetVariable(const std::string& lang) {
+void PromptScene::promptsetVariable(Language lang) {
     engine::Store& store = m_game.store();
     store.set(keys::inputBuffer, noAnswer);
-    store.set(keys::inputBoxPrompt, param(prompt1Key(lang)) + ":");
+    store.set(keys::inputBoxPrompt, param(prompt1Keys.pick(lang)) + ":");
     m_game.engine.scenes.gotoScene(sceneNames::LinuxScreenKeyboardScene);
     m_game.console.disableContinueButton();
 }
 
-void PromptScene::verifyName(const std::string& lang, const std::string& text) {
+void PromptScene::verifyName(Language lang, const std::string& text) {
     const std::string shown = m_kind == PromptKind::name ? firstToUpper(text) : text;
-    const std::string message = param(prompt1Key(lang)) + shown + param(prompt2Key(lang));
+    const std::string message = param(prompt1Keys.pick(lang)) + shown + param(prompt2Keys.pick(lang));
     // The box outlives this view; an answer after the scene has gone does nothing.
     engine::LifetimeToken alive = viewLifetime();
     m_game.dialogs->AlertBox(

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game_context.h"
+#include "game/language.h"
 #include "engine.h"
 
 namespace quill {
@@ -27,11 +28,11 @@ public:
     void onCreate() override;
     void onShowDid() override;
 
-    // The steps, per language suffix "EN", "JP" or "ES" (one body each
-    // for promptsetVariableEN/JP/ES and verifyNameEN/JP/ES).
+    // The steps, for the language shown (one body each for the given
+    // promptsetVariableEN/JP/ES and verifyNameEN/JP/ES).
     // `promptsetVariable`: the game's own casing, kept.
-    void promptsetVariable(const std::string& lang);
-    void verifyName(const std::string& lang, const std::string& text);
+    void promptsetVariable(Language lang);
+    void verifyName(Language lang, const std::string& text);
 
 private:
     void accept();

@@ -1,18 +1,21 @@
 #pragma once
 // The fixed menu labels in the game's three languages. Narration and messages
 // carry their own texts; only menus look labels up here.
-#include <map>
 #include <string>
 
+#include "game/language.h"
 #include "game/language_table.h"
 
 namespace quill {
 
-// Language name ("English", "Japanese", "Spanish") to its table.
-const std::map<std::string, LanguageTable>& i18n();
+// Every language's table.
+const PerLanguage<LanguageTable>& i18n();
 
-// The table of `language`, or nullptr for any other name.
+// The table of the language stored as `language` ("English", ...), or nullptr
+// for any other value.
 const LanguageTable* i18n_setlang(const std::string& language);
+// The table of `language`; never nullptr.
+const LanguageTable* i18n_setlang(Language language);
 
 // The label of `key` in `table`; the key itself when the table or key is missing,
 // so a slip shows as a readable word rather than a crash.

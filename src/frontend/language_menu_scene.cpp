@@ -20,15 +20,16 @@ void LanguageMenuScene::onShowDid() {
     addLabel(m_game, v, "Idioma del Jugador", cx, 290, 40);
     addLabel(m_game, v, "Quillmarsh", cx, engine::contentCentreY - 150, 50);
     // Each entry shows its own language's name, whatever language was chosen before.
-    addButton(m_game, v, label(i18n_setlang("English"), "Language"), cx, 470, 44, [this] { gotoGameEnglish(); });
-    addButton(m_game, v, label(i18n_setlang("Japanese"), "Language"), cx, 550, 44, [this] { gotoGameJapanese(); });
-    addButton(m_game, v, label(i18n_setlang("Spanish"), "Language"), cx, 630, 44, [this] { gotoGameSpanish(); });
+    auto name = [](Language language) { return label(i18n_setlang(language), "Language"); };
+    addButton(m_game, v, name(Language::english), cx, 470, 44, [this] { gotoGameEnglish(); });
+    addButton(m_game, v, name(Language::japanese), cx, 550, 44, [this] { gotoGameJapanese(); });
+    addButton(m_game, v, name(Language::spanish), cx, 630, 44, [this] { gotoGameSpanish(); });
     addButton(m_game, v, "Settings, 設定, Opciones", cx, 760, 44,
               [this] { m_game.engine.scenes.gotoScene(sceneNames::SettingsMenu); });
 }
 
-void LanguageMenuScene::gotoGame(const std::string& language) {
-    m_game.store().set(keys::language, language);
+void LanguageMenuScene::gotoGame(Language language) {
+    m_game.store().set(keys::language, storedName(language));
     m_game.engine.scenes.gotoScene(sceneNames::chooseDifficulty, 400);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game_context.h"
+#include "game/language.h"
 #include "engine.h"
 
 namespace quill {
@@ -14,10 +15,10 @@ public:
     void onShowDid() override;
 
 private:
-    void gotoGame(const std::string& language);
-    void gotoGameEnglish() { gotoGame("English"); }
-    void gotoGameJapanese() { gotoGame("Japanese"); }
-    void gotoGameSpanish() { gotoGame("Spanish"); }
+    void gotoGame(Language language);
+    void gotoGameEnglish() { gotoGame(Language::english); }
+    void gotoGameJapanese() { gotoGame(Language::japanese); }
+    void gotoGameSpanish() { gotoGame(Language::spanish); }
     GameContext& m_game;
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "dialogs/dialogs.h"
+#include "game/language.h"
 #include "journey/journey.h"
 
 namespace quill {
@@ -18,16 +19,14 @@ void ask(Journey& j, SaveLoadAction action, void (*onYes)(Journey&)) {
 }  // namespace
 
 std::string saveLoadQuestion(SaveLoadAction action, const std::string& language) {
-    static const char* texts[3][3] = {
+    static const PerLanguage<const char*> texts[3] = {
         {"Save Game?", "ゲーム保存しますか？", "Guarder Juego?"},
         {"Load Game?", "ゲームロードしますか？", "Cargar Juego?"},
         {"Quit Game?", "ゲーム終了しますか？", "Dejar el juego?"},
     };
-    const auto& row = texts[int(action)];
-    if (language == "English") return row[0];
-    if (language == "Japanese") return row[1];
-    if (language == "Spanish") return row[2];
-    return "unknown langauge";
+    // Unlike the narration, the question has its own words for an unknown language.
+    const std::optional<Language> known = languageNamed(language);
+    return known ? texts[int(action)].pick(*known) : "unknown langauge";
 }
 
 void saveProgress(Journey& j) { ask(j, SaveLoadAction::save, saveAffirmative); }

@@ -21,10 +21,6 @@ std::string formatNumber(double n) {
     }
 }
 
-std::string layoutCodeFor(const std::string& language) {
-    if (language == "Japanese") return "JP";
-    if (language == "Spanish") return "ES";
-    return "EN";
-}
+std::string layoutCodeFor(const std::string& language) { return languageCode(languageOrEnglish(language)); }
 
 }  // namespace quill

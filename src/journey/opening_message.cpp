@@ -1,5 +1,7 @@
 #include "journey/opening_message.h"
 
+#include "game/language.h"
+
 namespace quill {
 
 const std::vector<std::string>& openingPieces(const std::string& language) {
@@ -43,9 +45,8 @@ const std::vector<std::string>& openingPieces(const std::string& language) {
         "enternity\" de que la \"Northern ^",
         "Tundra\" antes de que se conjele....",
     };
-    if (language == "Japanese") return jp;
-    if (language == "Spanish") return es;
-    return en;
+    static const PerLanguage<const std::vector<std::string>*> pieces{&en, &jp, &es};
+    return *pieces.pick(languageOrEnglish(language));
 }
 
 void gameStart(Journey& j) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/value.h"
+#include "game/language.h"
 #include "game/store_keys.h"
 
 namespace quill {
@@ -32,9 +33,8 @@ const std::array<RobberyKind, 4>& robberyKinds() {
 
 std::string robberyMessage(const RobberyKind& kind, int k, const std::string& language) {
     const std::string n = std::to_string(k);
-    if (language == "Japanese") return n + kind.jpAfter;
-    if (language == "Spanish") return kind.es + n + kind.esAfter;
-    return kind.en + n + kind.enAfter;
+    return PerLanguage<std::string>{kind.en + n + kind.enAfter, n + kind.jpAfter, kind.es + n + kind.esAfter}.pick(
+        languageOrEnglish(language));
 }
 
 }  // namespace quill

@@ -15,9 +15,10 @@ std::string unicornLine(engine::Store& store, double pace, const engine::List& u
     const std::string n = num(store.get(keys::NumberOfUnicorns).number());
     const std::string p = num(pace);
     const std::string h = num(unicorns.empty() ? 0 : std::floor(unicorns.back().field("hp").number()));
-    if (lang == "Japanese") return "ユニコーンの数は" + n + " 速さは" + p + " ユニコーンのHP:" + h + "^";
-    if (lang == "Spanish") return "# de unicornios:" + n + " velocidad:" + p + " HP de los unicornios:" + h + "^";
-    return "#unicorns:" + n + " speed:" + p + " unicorn HP:" + h + "^";
+    return PerLanguage<std::string>{"#unicorns:" + n + " speed:" + p + " unicorn HP:" + h + "^",
+                                    "ユニコーンの数は" + n + " 速さは" + p + " ユニコーンのHP:" + h + "^",
+                                    "# de unicornios:" + n + " velocidad:" + p + " HP de los unicornios:" + h + "^"}
+        .pick(languageOrEnglish(lang));
 }
 
 std::string heroineLine(const engine::RecordPtr& h, const std::string& lang) {
@@ -31,10 +32,11 @@ std::string suppliesLine(engine::Store& store, const std::string& lang) {
     const std::string g = num(store.get(keys::gold).number()), hp = num(store.get(keys::HPpotions).number()),
                       mp = num(store.get(keys::MPpotions).number()), f = num(store.get(keys::KGofFood).number());
     // The potion counts run on into the next label, as they always have.
-    if (lang == "Japanese") return "金：" + g + "グラム。^HPポーション：" + hp + "MPポーション：" + mp + "^食料：" + f + "KG.";
-    if (lang == "Spanish")
-        return "oro:" + g + " gramos.^pociones de HP:" + hp + "pociones de MP:" + mp + "^Comida:" + f + "KG.";
-    return "Gold:" + g + " grams.^HP potions:" + hp + "MP potions:" + mp + "^Food:" + f + "KG.";
+    return PerLanguage<std::string>{
+        "Gold:" + g + " grams.^HP potions:" + hp + "MP potions:" + mp + "^Food:" + f + "KG.",
+        "金：" + g + "グラム。^HPポーション：" + hp + "MPポーション：" + mp + "^食料：" + f + "KG.",
+        "oro:" + g + " gramos.^pociones de HP:" + hp + "pociones de MP:" + mp + "^Comida:" + f + "KG."}
+        .pick(languageOrEnglish(lang));
 }
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "landmarks/landmark_scene.h"
 
 #include "console/text_console.h"
+#include "game/language.h"
 #include "game/store_keys.h"
 #include "ui/menu_widgets.h"
-#include "journey/journey_texts.h"
 #include "landmarks/landmark_battle.h"
 #include "landmarks/landmark_kinds.h"
 #include "landmarks/landmark_music.h"
@@ -13,37 +13,30 @@ namespace quill {
 
 namespace {
 constexpr float pictureWidth = 1000, pictureHeight = 800;
-
-const char* languageOf(const std::string& lang) {
-    if (lang == "JP") return "Japanese";
-    if (lang == "ES") return "Spanish";
-    return "English";
-}
 }  // namespace
 
 void LandmarkScene::onShowDid() {
     engine::Store& store = m_game.store();
     drawBackground(m_game, view(), store.get(keys::backgroundImage).text(), pictureWidth, pictureHeight);
     m_game.language = store.get(keys::language).text();
-    const std::string lang = layoutCodeFor(m_game.language);
+    const Language lang = languageOrEnglish(m_game.language);
     TextConsole& console = m_game.console;
-    console.initTextScreen(&view(), lang);
+    console.initTextScreen(&view(), languageCode(lang));
     console.showTextArea();
     console.CLS();
     shopArive(lang);
 }
 
-void LandmarkScene::shopArive(const std::string& lang) {
+void LandmarkScene::shopArive(Language lang) {
     TextConsole& console = m_game.console;
-    const std::string language = languageOf(lang);
     console.RESETQUE();
     const LandmarkKind kind = landmarkKindFor(m_game.store().get(keys::backgroundImage).text());
     startLandmarkMusic(m_game.engine.audio, musicFor(kind));
     if (kind == LandmarkKind::goblinBattle) {
         // Decided whole before any of it is printed.
-        console.QUESLOWPRINT(fightLandmarkBattle(m_game.store(), m_game.engine.random, language));
+        console.QUESLOWPRINT(fightLandmarkBattle(m_game.store(), m_game.engine.random, storedName(lang)));
     } else {
-        for (const std::string& piece : landmarkPieces(kind, language)) console.QUESLOWPRINT(piece);
+        for (const std::string& piece : landmarkPieces(kind, lang)) console.QUESLOWPRINT(piece);
     }
     // The console outlives this view; a Continue after the scene has gone does nothing.
     console.SLOWPRINT(delayFor(kind), "", [this, alive = viewLifetime()] {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/game_context.h"
+#include "game/language.h"
 #include "engine.h"
 
 namespace quill {
@@ -19,10 +20,10 @@ public:
 
     void onShowDid() override;
 
-    // The narration, per language code "EN", "JP" or "ES" (the scene's own
-    // shopAriveEN, shopAriveJP and shopAriveES, one body each).
+    // The narration in the language shown (the scene's own given shopAriveEN,
+    // shopAriveJP and shopAriveES, one body each).
     // `shopArive`: the game's own spelling, kept.
-    void shopArive(const std::string& lang);
+    void shopArive(Language lang);
     // The Continue after the text: the return, once only.
     void returnToGame();
 

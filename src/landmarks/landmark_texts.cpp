@@ -6,14 +6,11 @@ namespace {
 
 using Pieces = std::vector<std::string>;
 
-// Any language but Japanese and Spanish reads as English, as the journey's texts do.
-Pieces pick(const std::string& language, Pieces en, Pieces jp, Pieces es) {
-    if (language == "Japanese") return jp;
-    if (language == "Spanish") return es;
-    return en;
+Pieces pick(Language language, Pieces en, Pieces jp, Pieces es) {
+    return PerLanguage<Pieces>{std::move(en), std::move(jp), std::move(es)}.pick(language);
 }
 
-Pieces frozenTundra(const std::string& language) {
+Pieces frozenTundra(Language language) {
     return pick(language,
                 {"The trip took more than 14 days, the Northen Tundra froze over,^",
                  "You can't reach yoru destination^^^         GAME OVER^"},
@@ -28,7 +25,7 @@ Pieces frozenTundra(const std::string& language) {
 // the Japanese grid wraps between any two characters and needs none. Every line
 // after the first starts with the two breaks that end the one before it, so the
 // credits stand one empty line apart; the whole roll scrolls up as it prints.
-Pieces endingLines(const std::string& language, bool main) {
+Pieces endingLines(Language language, bool main) {
     return pick(language,
                 {"Congratulations!^",
                  main ? "Her deepest wish was that her^companions come back from the dead.^"
@@ -47,7 +44,7 @@ Pieces endingLines(const std::string& language, bool main) {
                       : "Ahora vives una vida tranquila en la^playa de la peninsula del sureste."});
 }
 
-Pieces credits(const std::string& language) {
+Pieces credits(Language language) {
     return pick(language,
                 {"^^Game design, programming and rights^The Quillmarsh team", "^^Graphics & characters: Quillmarsh art",
                  "^^Sound effects & music: Quillmarsh audio", "^^        END.^"},
@@ -57,7 +54,7 @@ Pieces credits(const std::string& language) {
                  "^^Efectos y musica: Quillmarsh Sonido", "^^        FIN.^"});
 }
 
-Pieces ending(const std::string& language, bool main) {
+Pieces ending(Language language, bool main) {
     Pieces all = endingLines(language, main);
     for (std::string& line : credits(language)) all.push_back(std::move(line));
     return all;
@@ -65,7 +62,7 @@ Pieces ending(const std::string& language, bool main) {
 
 }  // namespace
 
-std::vector<std::string> landmarkPieces(LandmarkKind kind, const std::string& language) {
+std::vector<std::string> landmarkPieces(LandmarkKind kind, Language language) {
     switch (kind) {
         case LandmarkKind::mainEnding:
             return ending(language, true);

@@ -26,10 +26,10 @@ void BuyStoreItemGeneralScene::onShowDid() {
         m_params = readPurchaseParameters(store);
     drawBackground(m_game, view(), m_params->backgroundImage, 1000, 800);
     m_game.language = store.get(keys::language).text();
-    const std::optional<std::string> lang = shopLanguageCode(m_game.language);
+    const std::optional<Language> lang = languageNamed(m_game.language);
     if (!lang) return;  // an unknown language shows the picture alone
     TextConsole& console = m_game.console;
-    console.initTextScreen(&view(), *lang);
+    console.initTextScreen(&view(), languageCode(*lang));
     console.showTextArea();
     console.CLS();
     const engine::Value answer = store.get(keys::inputBuffer);
@@ -42,28 +42,28 @@ void BuyStoreItemGeneralScene::onShowDid() {
     }
 }
 
-void BuyStoreItemGeneralScene::shopArive(const std::string& lang) {
+void BuyStoreItemGeneralScene::shopArive(Language lang) {
     const PurchaseParameters& p = *m_params;
     TextConsole& console = m_game.console;
     console.RESETQUE();
     const std::string gold = wholeNumberText(m_game.store().get(keys::gold).number());  // as it stands now
-    for (const std::string& piece : shopArrivalText(lang, p.words(lang), gold, std::to_string(p.itemPrice)))
+    for (const std::string& piece : shopArrivalText(lang, p.words.pick(lang), gold, std::to_string(p.itemPrice)))
         console.QUESLOWPRINT(piece);
     console.SLOWPRINT(purchasePrintDelayMs, "", guarded([this, lang] { promptItemCountd(lang); }));
     console.enableContinueButton();
 }
 
-void BuyStoreItemGeneralScene::promptItemCountd(const std::string& lang) {
+void BuyStoreItemGeneralScene::promptItemCountd(Language lang) {
     engine::Store& store = m_game.store();
     m_game.console.disableContinueButton();
     store.set(keys::inputBuffer, noAnswer);
-    store.set(keys::inputBoxPrompt, itemCountPrompt(lang, m_params->words(lang).unit));
+    store.set(keys::inputBoxPrompt, itemCountPrompt(lang, m_params->words.pick(lang).unit));
     m_game.engine.scenes.gotoScene(sceneNames::LinuxScreenKeyboardScene);
 }
 
-void BuyStoreItemGeneralScene::verifyPurchase(const std::string& lang, const std::string& answer) {
+void BuyStoreItemGeneralScene::verifyPurchase(Language lang, const std::string& answer) {
     m_game.engine.log.line("userinput:" + answer);
-    const std::string unit = m_params->words(lang).unit;
+    const std::string unit = m_params->words.pick(lang).unit;
     const PurchaseCheck check = checkPurchase(answer, m_game.store().get(keys::gold).number(), m_params->itemPrice);
     if (check.verdict == PurchaseVerdict::notANumber) {
         printThenArrive(lang, notANumberText(lang, unit));
@@ -90,7 +90,7 @@ void BuyStoreItemGeneralScene::completePurchase() {
     m_game.engine.scenes.gotoScene(p.nextScreenName, purchaseFadeMs);
 }
 
-void BuyStoreItemGeneralScene::printThenArrive(const std::string& lang, const std::vector<std::string>& pieces) {
+void BuyStoreItemGeneralScene::printThenArrive(Language lang, const std::vector<std::string>& pieces) {
     TextConsole& console = m_game.console;
     console.RESETQUE();
     for (const std::string& piece : pieces) console.QUESLOWPRINT(piece);

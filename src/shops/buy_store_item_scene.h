@@ -27,19 +27,19 @@ public:
     void onCreate() override;
     void onShowDid() override;
 
-    // The steps, per language code "EN", "JP" or "ES": one body each for
+    // The steps, for the language shown: one body each for the given
     // shopAriveEN/JP/ES, promptItemCountdEN/JP/ES and verifyPurchaseEN/JP/ES.
     // `shopArive` and `promptItemCountd`: the game's own spellings, kept.
-    void shopArive(const std::string& lang);
-    void promptItemCountd(const std::string& lang);
-    void verifyPurchase(const std::string& lang, const std::string& answer);
+    void shopArive(Language lang);
+    void promptItemCountd(Language lang);
+    void verifyPurchase(Language lang, const std::string& answer);
     void completePurchase();
 
     // The parameters this visit sells under; nothing before the first showing.
     const std::optional<PurchaseParameters>& parameters() const { return m_params; }
 
 private:
-    void printThenArrive(const std::string& lang, const std::vector<std::string>& pieces);
+    void printThenArrive(Language lang, const std::vector<std::string>& pieces);
     // fn, run only while this showing's view exists: the alert box and the
     // console outlive it.
     std::function<void()> guarded(std::function<void()> fn);

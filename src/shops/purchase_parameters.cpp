@@ -7,11 +7,11 @@
 
 namespace quill {
 
-WareWords PurchaseParameters::words(const std::string& lang) const {
-    if (lang == "JP") return {itemSoldJP, itemCounterVariableJP};
-    if (lang == "ES") return {itemSoldES, itemCounterVariableES};
-    return {itemSoldEN, itemCounterVariableEN};
-}
+namespace {
+const PerLanguage<const char*> itemSoldKeys{keys::itemSoldEN, keys::itemSoldJP, keys::itemSoldES};
+const PerLanguage<const char*> unitKeys{keys::itemCounterVariableEN, keys::itemCounterVariableJP,
+                                        keys::itemCounterVariableES};
+}  // namespace
 
 PurchaseParameters readPurchaseParameters(const engine::Store& store) {
     auto text = [&store](const char* key) { return store.get(key).text(); };
@@ -20,12 +20,8 @@ PurchaseParameters readPurchaseParameters(const engine::Store& store) {
     p.setVariable = text(keys::setVariable);
     // !(price > 0) also catches a NaN, which no conversion may be given.
     p.itemPrice = !(price > 0) ? 0 : price >= double(largestExactCount) ? largestExactCount : std::uint64_t(price);
-    p.itemSoldEN = text(keys::itemSoldEN);
-    p.itemSoldJP = text(keys::itemSoldJP);
-    p.itemSoldES = text(keys::itemSoldES);
-    p.itemCounterVariableEN = text(keys::itemCounterVariableEN);
-    p.itemCounterVariableJP = text(keys::itemCounterVariableJP);
-    p.itemCounterVariableES = text(keys::itemCounterVariableES);
+    for (const LanguageFacts& l : languageTable)
+        p.words.pick(l.language) = {text(itemSoldKeys.pick(l.language)), text(unitKeys.pick(l.language))};
     p.backgroundImage = text(keys::backgroundImage);
     p.nextScreenName = text(keys::nextScreenName);
     return p;
@@ -34,12 +30,10 @@ PurchaseParameters readPurchaseParameters(const engine::Store& store) {
 void storePurchaseParameters(engine::Store& store, const PurchaseParameters& p) {
     store.set(keys::setVariable, p.setVariable);
     store.set(keys::itemPrice, double(p.itemPrice));
-    store.set(keys::itemSoldEN, p.itemSoldEN);
-    store.set(keys::itemSoldJP, p.itemSoldJP);
-    store.set(keys::itemSoldES, p.itemSoldES);
-    store.set(keys::itemCounterVariableEN, p.itemCounterVariableEN);
-    store.set(keys::itemCounterVariableJP, p.itemCounterVariableJP);
-    store.set(keys::itemCounterVariableES, p.itemCounterVariableES);
+    for (const LanguageFacts& l : languageTable) {
+        store.set(itemSoldKeys.pick(l.language), p.words.pick(l.language).item);
+        store.set(unitKeys.pick(l.language), p.words.pick(l.language).unit);
+    }
     store.set(keys::backgroundImage, p.backgroundImage);
     store.set(keys::nextScreenName, p.nextScreenName);
 }

@@ -13,13 +13,9 @@ namespace quill {
 struct PurchaseParameters {
     std::string setVariable;  // key of the game variable that receives the units
     std::uint64_t itemPrice = 0;  // grams of gold a unit
-    std::string itemSoldEN, itemSoldJP, itemSoldES;
-    std::string itemCounterVariableEN, itemCounterVariableJP, itemCounterVariableES;
+    PerLanguage<WareWords> words;  // item: `itemSoldEN`/`JP`/`ES`; unit: `itemCounterVariableEN`/`JP`/`ES`
     std::string backgroundImage;
     std::string nextScreenName;
-
-    // The name and unit word for "EN", "JP" or "ES".
-    WareWords words(const std::string& lang) const;
 };
 
 // All ten, as they stand in the store now. A price reads as its whole part;

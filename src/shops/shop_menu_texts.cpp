@@ -1,5 +1,6 @@
 #include "shops/shop_menu_texts.h"
 
+#include "game/language.h"
 #include "game/store_keys.h"
 #include "shops/purchase_rules.h"
 #include "shops/wares.h"
@@ -31,9 +32,9 @@ std::array<std::string, shopMenuLabelCount> shopMenuTexts(const LanguageTable* t
 }
 
 std::string churchMessage(const std::string& language) {
-    if (language == "Japanese") return "全人の呪いが解けた";
-    if (language == "Spanish") return "Todas las maldiciones se han curado";
-    return "All curses have been lifted";
+    return PerLanguage<std::string>{"All curses have been lifted", "全人の呪いが解けた",
+                                    "Todas las maldiciones se han curado"}
+        .pick(languageOrEnglish(language));
 }
 
 }  // namespace quill

@@ -10,16 +10,12 @@ const std::string shopPicture = "backgrounds/human-shop.png";
 const std::string stablePicture = "backgrounds/unicorn-stable.png";
 
 Ware ware(std::string scene, std::string key, std::uint64_t price, std::string picture,
-          std::array<std::string, 3> names, std::array<std::string, 3> units) {
+          const PerLanguage<std::string>& names, const PerLanguage<std::string>& units) {
     PurchaseParameters p;
     p.setVariable = std::move(key);
     p.itemPrice = price;
-    p.itemSoldEN = names[0];
-    p.itemSoldJP = names[1];
-    p.itemSoldES = names[2];
-    p.itemCounterVariableEN = units[0];
-    p.itemCounterVariableJP = units[1];
-    p.itemCounterVariableES = units[2];
+    for (const LanguageFacts& l : languageTable)
+        p.words.pick(l.language) = {names.pick(l.language), units.pick(l.language)};
     p.backgroundImage = std::move(picture);
     p.nextScreenName = sceneNames::shopMenu;
     return {std::move(scene), std::move(p)};

@@ -31,10 +31,10 @@ StoryScript introductionScript(int number, PerLanguage<std::vector<std::string>>
         .picture = "backgrounds/adventurer" + n + ".png",
         .delayMs = 100,
         .steps = {{
-            {"welcomeHeroineEN", headed(name + "'s backstory:", std::move(backstory.en))},
+            {"welcomeHeroineEN", headed(name + "'s backstory:", std::move(backstory.pick(Language::english)))},
             // The Japanese heading breaks its own row, so two empty rows follow it.
-            {"welcomeHeroineJP", headed(name + "のストーリー：改", std::move(backstory.jp))},
-            {"welcomeHeroineES", headed("la historia de " + name + ":", std::move(backstory.es))},
+            {"welcomeHeroineJP", headed(name + "のストーリー：改", std::move(backstory.pick(Language::japanese)))},
+            {"welcomeHeroineES", headed("la historia de " + name + ":", std::move(backstory.pick(Language::spanish)))},
         }},
     };
     if (naming) {

@@ -10,14 +10,12 @@
 namespace quill {
 
 namespace {
-// The layout code for the language value. Any other value is told in English,
-// so a slip still tells the story; it is logged once per showing.
-std::string layoutCode(const std::string& language, engine::Log& log, const std::string& scene) {
-    if (language == "English") return "EN";
-    if (language == "Japanese") return "JP";
-    if (language == "Spanish") return "ES";
+// The language of the stored value. Any other value is told in English, so a
+// slip still tells the story; it is logged once per showing.
+Language storyLanguage(const std::string& language, engine::Log& log, const std::string& scene) {
+    if (const std::optional<Language> known = languageNamed(language)) return *known;
     log.line("Story scene " + scene + ": unknown language \"" + language + "\"; telling it in English");
-    return "EN";
+    return Language::english;
 }
 }  // namespace
 
@@ -43,9 +41,9 @@ void StoryScene::storeNamingParameters() {
 
 void StoryScene::onShowDid() {
     drawBackground(m_game, view(), m_script.picture, m_script.pictureWidth, m_script.pictureHeight);
-    m_code = layoutCode(m_game.store().get(keys::language).text(), m_game.engine.log, name());
+    m_language = storyLanguage(m_game.store().get(keys::language).text(), m_game.engine.log, name());
     TextConsole& console = m_game.console;
-    console.initTextScreen(&view(), m_code);
+    console.initTextScreen(&view(), languageCode(m_language));
     console.showTextArea();
     console.CLS();
     runStep(0);
@@ -56,7 +54,7 @@ void StoryScene::runStep(std::size_t index) {
         handOver();
         return;
     }
-    const StoryLines& lines = m_script.steps[index].pick(m_code);
+    const StoryLines& lines = m_script.steps[index].pick(m_language);
     m_routine = lines.routine;
     TextConsole& console = m_game.console;
     console.RESETQUE();
@@ -68,7 +66,7 @@ void StoryScene::runStep(std::size_t index) {
 }
 
 void StoryScene::handOver() {
-    m_routine = m_script.handOver.pick(m_code);
+    m_routine = m_script.handOver.pick(m_language);
     engine::SceneManager& scenes = m_game.engine.scenes;
     if (m_script.naming) {
         scenes.gotoScene(sceneNames::nameAdventurer);

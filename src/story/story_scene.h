@@ -36,7 +36,7 @@ private:
 
     GameContext& m_game;
     const StoryScript& m_script;
-    std::string m_code;  // the console's layout code for this showing
+    Language m_language = Language::english;  // the language of this showing
     std::string m_routine;
 };
 

@@ -8,14 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace quill {
+#include "game/language.h"
 
-// One value per language, picked by the console's layout code.
-template <class T>
-struct PerLanguage {
-    T en, jp, es;
-    const T& pick(const std::string& code) const { return code == "JP" ? jp : code == "ES" ? es : en; }
-};
+namespace quill {
 
 // One narration step in one language: its given name (e.g. "prologueEN") and
 // the pieces it queues, in order. The last byte of the whole step is the spare

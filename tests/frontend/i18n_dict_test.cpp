@@ -14,6 +14,8 @@ TEST(I18nDictTest, EachLanguageHasTheSameTwentyOneKeys) {
         ASSERT_EQ(t->size(), en->size()) << lang;
         for (auto& [key, text] : *en) EXPECT_TRUE(t->count(key)) << lang << ": " << key;
     }
+    for (const quill::LanguageFacts& l : quill::languageTable)
+        EXPECT_EQ(quill::i18n_setlang(l.language), quill::i18n_setlang(l.storedName)) << l.storedName;
     EXPECT_EQ(quill::i18n_setlang("French"), nullptr);
     EXPECT_EQ(quill::i18n_setlang("english"), nullptr);
 }

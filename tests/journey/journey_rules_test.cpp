@@ -146,7 +146,7 @@ TEST(JourneyRules, RestingGainsATenthPerFrameUpToALittleOverAHundred) {
     EXPECT_DOUBLE_EQ((*list)[1].field("hp").number(), 100.05);
 }
 
-TEST(JourneyRules, EnglishStatusReport) {
+TEST(JourneyRules, StatusReportInEachLanguage) {
     engine::Store store;
     for (auto [key, name] : {std::pair{"MCname", "Iris"}, {"adventurer1", "Rose"}, {"adventurer2", "Lily"},
                              {"adventurer3", "Lilac"}, {"adventurer4", "Viera"}})
@@ -164,11 +164,26 @@ TEST(JourneyRules, EnglishStatusReport) {
     store.set("KGofFood", 22);
     engine::ListPtr unicorns = buildUnicornList(2);
     (*(*unicorns)[1].record())["hp"] = 87.9;
-    EXPECT_EQ(statusText(store, 1.5, *unicorns, "English"),
-              "#unicorns:20 speed:1.5 unicorn HP:87^"
-              "Iris HP:100 MP:100^Rose HP:100 MP:100^Lily is cursed. HP:95 MP:50^Lilac HP:100 MP:100^"
-              "Viera is dead.^"
-              "Gold:3000 grams.^HP potions:5MP potions:4^Food:22KG.");
+    const std::string english =
+        "#unicorns:20 speed:1.5 unicorn HP:87^"
+        "Iris HP:100 MP:100^Rose HP:100 MP:100^Lily is cursed. HP:95 MP:50^Lilac HP:100 MP:100^"
+        "Viera is dead.^"
+        "Gold:3000 grams.^HP potions:5MP potions:4^Food:22KG.";
+    const std::pair<const char*, std::string> cases[] = {
+        {"English", english},
+        {"Japanese",
+         "ユニコーンの数は20 速さは1.5 ユニコーンのHP:87^"
+         "Iris HP:100 MP:100^Rose HP:100 MP:100^Lilyが呪われてる。 HP:95 MP:50^Lilac HP:100 MP:100^"
+         "Vieraが死んだ。^"
+         "金：3000グラム。^HPポーション：5MPポーション：4^食料：22KG."},
+        {"Spanish",
+         "# de unicornios:20 velocidad:1.5 HP de los unicornios:87^"
+         "Iris HP:100 MP:100^Rose HP:100 MP:100^Lily esta maldecida. HP:95 MP:50^Lilac HP:100 MP:100^"
+         "Viera ha muerto.^"
+         "oro:3000 gramos.^pociones de HP:5pociones de MP:4^Comida:22KG."},
+        {"French", english},  // any other value reads as English
+    };
+    for (const auto& [language, text] : cases) EXPECT_EQ(statusText(store, 1.5, *unicorns, language), text) << language;
 }
 
 }  // namespace

@@ -16,9 +16,11 @@ TEST(PurchaseParameters, EachWareRoundTripsThroughTheStore) {
         const quill::PurchaseParameters back = quill::readPurchaseParameters(store);
         EXPECT_EQ(back.setVariable, ware.parameters.setVariable) << ware.itemScene;
         EXPECT_EQ(back.itemPrice, ware.parameters.itemPrice) << ware.itemScene;
-        EXPECT_EQ(back.words("JP").unit, ware.parameters.itemCounterVariableJP) << ware.itemScene;
-        EXPECT_EQ(back.words("ES").item, ware.parameters.itemSoldES) << ware.itemScene;
-        EXPECT_EQ(back.words("EN").unit, ware.parameters.itemCounterVariableEN) << ware.itemScene;
+        for (const quill::LanguageFacts& l : quill::languageTable) {
+            const quill::WareWords& words = back.words.pick(l.language);
+            EXPECT_EQ(words.item, ware.parameters.words.pick(l.language).item) << ware.itemScene << " " << l.code;
+            EXPECT_EQ(words.unit, ware.parameters.words.pick(l.language).unit) << ware.itemScene << " " << l.code;
+        }
         EXPECT_EQ(back.backgroundImage, ware.parameters.backgroundImage) << ware.itemScene;
         EXPECT_EQ(back.nextScreenName, "shopMenu") << ware.itemScene;
     }

@@ -13,14 +13,9 @@
 
 namespace {
 
+using quill::LanguageFacts;
 using quill::StoryLines;
 using quill::StoryScript;
-
-struct Language {
-    const char* code;
-    const char* suffix;
-};
-const Language languages[] = {{"EN", "EN"}, {"JP", "JP"}, {"ES", "ES"}};
 
 // The step's text with every name at its start-up default, as the console gets it.
 std::string withDefaultNames(const StoryLines& lines) {
@@ -44,14 +39,14 @@ template <class Check>
 void forEveryStep(Check check) {
     for (const StoryScript* script : quill::storyChain())
         for (std::size_t i = 0; i < script->steps.size(); ++i)
-            for (const Language& language : languages) {
+            for (const LanguageFacts& language : quill::languageTable) {
                 SCOPED_TRACE(script->sceneName + " step " + std::to_string(i + 1) + " " + language.code);
-                check(*script, i, language, script->steps[i].pick(language.code));
+                check(*script, i, language, script->steps[i].pick(language.language));
             }
 }
 
 TEST(StoryTexts, EveryStepEndsWithTheSpareCharacterTheConsoleHides) {
-    forEveryStep([](const StoryScript&, std::size_t, const Language&, const StoryLines& lines) {
+    forEveryStep([](const StoryScript&, std::size_t, const LanguageFacts&, const StoryLines& lines) {
         const std::string text = withDefaultNames(lines);
         const bool spare = endsWith(text, "^") || endsWith(text, "改") || endsWith(text, "..") ||
                            endsWith(text, "。。");
@@ -60,7 +55,7 @@ TEST(StoryTexts, EveryStepEndsWithTheSpareCharacterTheConsoleHides) {
 }
 
 TEST(StoryTexts, LaterStepsLeaveAnEmptyRowAfterTheStepBefore) {
-    forEveryStep([](const StoryScript&, std::size_t index, const Language&, const StoryLines& lines) {
+    forEveryStep([](const StoryScript&, std::size_t index, const LanguageFacts&, const StoryLines& lines) {
         if (index == 0) return;  // a scene's first step starts on a cleared console
         const std::string text = withDefaultNames(lines);
         EXPECT_TRUE(text.starts_with("^^") || text.starts_with("改改")) << text.substr(0, 20);
@@ -70,7 +65,7 @@ TEST(StoryTexts, LaterStepsLeaveAnEmptyRowAfterTheStepBefore) {
 // Latin rows hold 40 single-byte cells: one byte per character, and a line
 // that fits a row is never cut in the middle of a word.
 TEST(StoryTexts, LatinLinesAreSingleByteAndFitARow) {
-    forEveryStep([](const StoryScript&, std::size_t, const Language& language, const StoryLines& lines) {
+    forEveryStep([](const StoryScript&, std::size_t, const LanguageFacts& language, const StoryLines& lines) {
         if (std::string(language.code) == "JP") return;
         const std::string text = withDefaultNames(lines);
         for (unsigned char c : text) EXPECT_LT(c, 0x80) << "a byte above ASCII in \"" << text << "\"";
@@ -85,7 +80,7 @@ TEST(StoryTexts, LatinLinesAreSingleByteAndFitARow) {
 }
 
 TEST(StoryTexts, BracesOnlyMarkTheFiveNames) {
-    forEveryStep([](const StoryScript&, std::size_t, const Language&, const StoryLines& lines) {
+    forEveryStep([](const StoryScript&, std::size_t, const LanguageFacts&, const StoryLines& lines) {
         for (const std::string& piece : lines.pieces) {
             for (std::size_t open = piece.find('{'); open != std::string::npos; open = piece.find('{', open + 1)) {
                 const std::size_t close = piece.find('}', open);
@@ -98,10 +93,10 @@ TEST(StoryTexts, BracesOnlyMarkTheFiveNames) {
 }
 
 TEST(StoryTexts, EachRoutineCarriesItsLanguageEnding) {
-    forEveryStep([](const StoryScript& script, std::size_t, const Language& language, const StoryLines& lines) {
-        EXPECT_TRUE(endsWith(lines.routine, language.suffix)) << lines.routine;
+    forEveryStep([](const StoryScript& script, std::size_t, const LanguageFacts& language, const StoryLines& lines) {
+        EXPECT_TRUE(endsWith(lines.routine, language.code)) << lines.routine;
         if (script.naming) {
-            EXPECT_TRUE(endsWith(script.handOver.pick(language.code), language.suffix));
+            EXPECT_TRUE(endsWith(script.handOver.pick(language.language), language.code));
         }
     });
 }
@@ -117,7 +112,8 @@ TEST(StoryTexts, JapaneseRowsDoNotBeginWithAClosingMark) {
         grid.CLS();
         for (std::size_t i = 0; i < script->steps.size(); ++i) {
             SCOPED_TRACE(script->sceneName + " step " + std::to_string(i + 1));
-            std::string text = quill::replaceStringOfRomajiWithDoubleWidthCHaracters2(withDefaultNames(script->steps[i].jp));
+            const StoryLines& lines = script->steps[i].pick(quill::Language::japanese);
+            std::string text = quill::replaceStringOfRomajiWithDoubleWidthCHaracters2(withDefaultNames(lines));
             // As the slow print takes it: "^" alone, three bytes otherwise; the last one unseen.
             std::vector<std::string> characters;
             for (std::size_t at = 0; at < text.size(); at += characters.back().size())
