@@ -31,7 +31,7 @@ Letterbox TexturePresenter::outputBox() const {
     return Letterbox::fit(w, h);
 }
 
-void TexturePresenter::presentIntoKeptBuffer(const Group& root, bool whole) {
+void TexturePresenter::presentIntoKeptBuffer(Group& root, bool whole) {
     SDL_Renderer* r = m_tree->sdl();
     const Letterbox box = outputBox();
     if (m_lost || box.w != m_box.w || box.h != m_box.h || box.x != m_box.x || box.y != m_box.y) {
@@ -48,7 +48,7 @@ void TexturePresenter::presentIntoKeptBuffer(const Group& root, bool whole) {
     SDL_RenderPresent(r);
 }
 
-void TexturePresenter::present(const Group& root, bool whole) {
+void TexturePresenter::present(Group& root, bool whole) {
     if (m_keptBackBuffer) {
         presentIntoKeptBuffer(root, whole);
         return;
@@ -102,7 +102,7 @@ void TexturePresenter::toContent(float& x, float& y) const {
     outputBox().toContent(x, y);
 }
 
-bool TexturePresenter::screenshot(const Group& root, const std::string& file, std::string& error) {
+bool TexturePresenter::screenshot(Group& root, const std::string& file, std::string& error) {
     SDL_Renderer* r = m_tree->sdl();
     const int w = int(contentWidth), h = int(contentHeight);
     // Drawn into a texture of its own with the window's renderer, so the labels'
