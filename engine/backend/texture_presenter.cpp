@@ -106,7 +106,7 @@ bool TexturePresenter::screenshot(Group& root, const std::string& file, std::str
     SDL_Renderer* r = m_tree->sdl();
     const int w = int(contentWidth), h = int(contentHeight);
     // Drawn into a texture of its own with the window's renderer, so the labels'
-    // cached textures serve both; the picture's repaint marks are left alone.
+    // text textures serve both; what it knows of the window's picture is left alone.
     SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = target && pixels && SDL_SetRenderTarget(r, target) == 0;

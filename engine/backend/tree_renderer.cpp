@@ -78,7 +78,7 @@ TreeRenderer::~TreeRenderer() {
 }
 
 void TreeRenderer::dropTextures() {
-    // Labels must not free what SDL frees below (or has freed already).
+    // Text textures must not free what SDL frees below (or has freed already).
     m_textureLifetime = std::make_unique<Lifetime>();
     m_state.dropCaches();
     m_images.clear();
