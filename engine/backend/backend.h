@@ -25,7 +25,9 @@ public:
     virtual AudioDevice& audioDevice() = 0;
     virtual System& system() = 0;
     // Renders the stage as a 1724 x 1024 PNG; false (with a reason) on failure.
-    virtual bool screenshot(const Stage& stage, const std::string& file, std::string& error) = 0;
+    // The stage is not const: a backend that repaints by regions watches its
+    // tree from its first picture on (see TreeObserver).
+    virtual bool screenshot(Stage& stage, const std::string& file, std::string& error) = 0;
     // Texts rendered to textures since the last call (for the benchmark).
     virtual unsigned long long takeTextRenders() { return 0; }
     // Frame times since the last call; a backend without a clock of its own answers zeros.

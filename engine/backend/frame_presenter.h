@@ -33,7 +33,7 @@ public:
 
     // Brings the picture up to date (all of it when `whole`: a resize, an
     // expose, a fullscreen switch) and shows it.
-    virtual void present(const Group& root, bool whole) = 0;
+    virtual void present(Group& root, bool whole) = 0;
     // Turns a mouse position of the window into content units.
     virtual void toContent(float& x, float& y) const = 0;
     // SDL lost the render targets, or the whole device with every texture: the
@@ -42,7 +42,7 @@ public:
     virtual void deviceLost() = 0;
     // The picture at 1724 x 1024 into a PNG, with the pixels of the tree drawn
     // whole; the window's picture may be brought up to date on the way.
-    virtual bool screenshot(const Group& root, const std::string& file, std::string& error) = 0;
+    virtual bool screenshot(Group& root, const std::string& file, std::string& error) = 0;
     virtual TreeRenderer& renderer() = 0;
     // "texture" or "surface", and SDL's renderer, for the log.
     virtual std::string describe() const = 0;

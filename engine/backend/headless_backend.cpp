@@ -41,7 +41,7 @@ bool HeadlessBackend::ensureCanvas(std::string& error) {
     return m_renderer != nullptr;
 }
 
-bool HeadlessBackend::render(const Stage& stage, std::string& error, bool whole) {
+bool HeadlessBackend::render(Stage& stage, std::string& error, bool whole) {
     const bool fresh = !m_renderer;
     if (!ensureCanvas(error)) return false;
     m_renderer->repaint(stage.root(), whole || fresh);
@@ -49,7 +49,7 @@ bool HeadlessBackend::render(const Stage& stage, std::string& error, bool whole)
     return true;
 }
 
-bool HeadlessBackend::screenshot(const Stage& stage, const std::string& file, std::string& error) {
+bool HeadlessBackend::screenshot(Stage& stage, const std::string& file, std::string& error) {
     if (!render(stage, error)) return false;
     return savePng(m_canvas, file, error);
 }

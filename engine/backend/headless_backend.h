@@ -39,10 +39,10 @@ public:
     Graphics& graphics() override { return m_graphics; }
     AudioDevice& audioDevice() override { return m_audio; }
     System& system() override { return m_system; }
-    bool screenshot(const Stage& stage, const std::string& file, std::string& error) override;
+    bool screenshot(Stage& stage, const std::string& file, std::string& error) override;
     // Brings the offscreen picture up to date without saving it, painting only
     // what changed, or all of it when `whole`.
-    bool render(const Stage& stage, std::string& error, bool whole = false);
+    bool render(Stage& stage, std::string& error, bool whole = false);
     // The offscreen picture (1724 x 1024 ARGB8888) once something was rendered.
     const SDL_Surface* canvas() const { return m_canvas; }
     // From the next render on, the picture is drawn at `scale` pixels per

@@ -49,7 +49,7 @@ bool SurfacePresenter::makeCanvas(const Letterbox& box, std::string& error) {
     return true;
 }
 
-void SurfacePresenter::present(const Group& root, bool whole) {
+void SurfacePresenter::present(Group& root, bool whole) {
     int w = 0, h = 0;
     if (!m_pixels.size(w, h)) return;
     const Letterbox box = Letterbox::fit(w, h);
@@ -74,7 +74,7 @@ void SurfacePresenter::toContent(float& x, float& y) const {
     Letterbox::fit(w, h).toContent(x, y);
 }
 
-bool SurfacePresenter::screenshot(const Group& root, const std::string& file, std::string& error) {
+bool SurfacePresenter::screenshot(Group& root, const std::string& file, std::string& error) {
     if (m_box.scale == 1) {
         // The canvas is the picture: bring it up to date and save it.
         present(root, false);

@@ -26,11 +26,11 @@ public:
                                                     std::string& error);
     ~SurfacePresenter() override;
 
-    void present(const Group& root, bool whole) override;
+    void present(Group& root, bool whole) override;
     void toContent(float& x, float& y) const override;
     void targetsLost() override { m_lost = true; }
     void deviceLost() override { m_lost = true; }
-    bool screenshot(const Group& root, const std::string& file, std::string& error) override;
+    bool screenshot(Group& root, const std::string& file, std::string& error) override;
     TreeRenderer& renderer() override { return *m_tree; }
     std::string describe() const override { return "a surface of the software renderer"; }
 

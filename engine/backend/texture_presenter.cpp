@@ -31,7 +31,7 @@ Letterbox TexturePresenter::outputBox() const {
     return Letterbox::fit(w, h);
 }
 
-void TexturePresenter::presentIntoKeptBuffer(const Group& root, bool whole) {
+void TexturePresenter::presentIntoKeptBuffer(Group& root, bool whole) {
     SDL_Renderer* r = m_tree->sdl();
     const Letterbox box = outputBox();
     if (m_lost || box.w != m_box.w || box.h != m_box.h || box.x != m_box.x || box.y != m_box.y) {
@@ -48,7 +48,7 @@ void TexturePresenter::presentIntoKeptBuffer(const Group& root, bool whole) {
     SDL_RenderPresent(r);
 }
 
-void TexturePresenter::present(const Group& root, bool whole) {
+void TexturePresenter::present(Group& root, bool whole) {
     if (m_keptBackBuffer) {
         presentIntoKeptBuffer(root, whole);
         return;
@@ -102,11 +102,11 @@ void TexturePresenter::toContent(float& x, float& y) const {
     outputBox().toContent(x, y);
 }
 
-bool TexturePresenter::screenshot(const Group& root, const std::string& file, std::string& error) {
+bool TexturePresenter::screenshot(Group& root, const std::string& file, std::string& error) {
     SDL_Renderer* r = m_tree->sdl();
     const int w = int(contentWidth), h = int(contentHeight);
     // Drawn into a texture of its own with the window's renderer, so the labels'
-    // cached textures serve both; the picture's repaint marks are left alone.
+    // text textures serve both; what it knows of the window's picture is left alone.
     SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = target && pixels && SDL_SetRenderTarget(r, target) == 0;

@@ -26,17 +26,17 @@ public:
                      bool keptBackBuffer = false);
     ~TexturePresenter() override;
 
-    void present(const Group& root, bool whole) override;
+    void present(Group& root, bool whole) override;
     void toContent(float& x, float& y) const override;
     void targetsLost() override { m_lost = true; }
     void deviceLost() override;
-    bool screenshot(const Group& root, const std::string& file, std::string& error) override;
+    bool screenshot(Group& root, const std::string& file, std::string& error) override;
     TreeRenderer& renderer() override { return *m_tree; }
     std::string describe() const override;
 
 private:
     void dropFrame();
-    void presentIntoKeptBuffer(const Group& root, bool whole);
+    void presentIntoKeptBuffer(Group& root, bool whole);
     // The letterbox in the renderer's output pixels (more than the window's
     // on a high-density screen).
     Letterbox outputBox() const;

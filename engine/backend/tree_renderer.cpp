@@ -20,14 +20,16 @@ namespace {
 constexpr float checkerCell = 16;  // content units per square of the missing-image checker
 constexpr int maxCheckerCells = 128;
 
-// A label's texture, valid for one renderer, one content revision and one scale.
+// A label's texture, valid for one content revision and one scale.
 struct TextTexture : RenderCache {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     unsigned revision = 0;
     float scale = 1;
     float baselineShift = 0;  // see SdlGraphics::baselineShift
-    const void* renderer = nullptr;
+    // The label it was made for: a renderer that only draws hears of no
+    // removal, and a new label at a dead one's address must not find its texture.
+    LifetimeToken labelAlive;
     LifetimeToken rendererAlive;
     ~TextTexture() override {
         if (texture && isAlive(rendererAlive)) SDL_DestroyTexture(texture);
@@ -76,8 +78,9 @@ TreeRenderer::~TreeRenderer() {
 }
 
 void TreeRenderer::dropTextures() {
-    // Labels must not free what SDL frees below (or has freed already).
+    // Text textures must not free what SDL frees below (or has freed already).
     m_textureLifetime = std::make_unique<Lifetime>();
+    m_state.dropCaches();
     m_images.clear();
     for (auto& [cells, t] : m_placeholders) SDL_DestroyTexture(t);
     m_placeholders.clear();
@@ -95,10 +98,11 @@ void TreeRenderer::draw(const Group& root) {
     drawObject(root, DrawTransform::scaled(m_scale), 1);
 }
 
-const std::vector<SDL_Rect>& TreeRenderer::repaint(const Group& root, bool whole) {
+const std::vector<SDL_Rect>& TreeRenderer::repaint(Group& root, bool whole) {
+    whole = m_state.watch(root) || whole;
     DamageRegion damage{m_width, m_height};
     if (whole) damage.addWhole();
-    for (const Bounds& b : root.takeRemovedPaint()) damage.add(b);
+    for (const Bounds& b : m_state.takeRemovedPaint()) damage.add(b);
     collect(root, DrawTransform::scaled(m_scale), 1, true, whole, damage);
     m_painted = damage.rects();
     if (damage.whole()) {
@@ -120,9 +124,11 @@ const std::vector<SDL_Rect>& TreeRenderer::repaint(const Group& root, bool whole
 
 void TreeRenderer::collect(const DisplayObject& o, const DrawTransform& parent, float parentAlpha, bool parentShown,
                            bool forced, DamageRegion& damage) {
-    forced = forced || o.needsRepaint();
-    if (!forced && !o.repaintBelow()) return;
-    o.clearRepaint();
+    RenderState::Record* marks = m_state.find(o);
+    const bool below = marks && marks->changedBelow;
+    forced = forced || (marks && marks->changed);
+    if (!forced && !below) return;
+    if (marks) marks->changed = marks->changedBelow = false;
     const float alpha = parentAlpha * o.alpha();
     const bool shown = parentShown && o.visible() && alpha > 0;
     const DrawTransform frame = parent.child(o.x(), o.y(), o.rotation());
@@ -131,7 +137,7 @@ void TreeRenderer::collect(const DisplayObject& o, const DrawTransform& parent, 
         return;
     }
     if (!forced) return;
-    PaintRecord& record = o.paintRecord();
+    PaintRecord& record = marks ? marks->paint : m_state.at(o).paint;
     if (record.painted) damage.add(record.area);
     record.painted = shown;
     if (!shown) return;
@@ -173,9 +179,10 @@ Bounds TreeRenderer::paintArea(const DisplayObject& o, const DrawTransform& fram
 void TreeRenderer::drawObject(const DisplayObject& o, const DrawTransform& parent, float parentAlpha) {
     if (!o.visible()) return;
     if (m_clip && o.type() != ObjectType::group) {
-        const PaintRecord& record = o.paintRecord();
-        const Bounds& a = record.area;
-        if (!record.painted || a.right < m_clip->x || a.left > m_clip->x + m_clip->w || a.bottom < m_clip->y ||
+        const RenderState::Record* record = m_state.find(o);
+        if (!record || !record->paint.painted) return;
+        const Bounds& a = record->paint.area;
+        if (a.right < m_clip->x || a.left > m_clip->x + m_clip->w || a.bottom < m_clip->y ||
             a.top > m_clip->y + m_clip->h)
             return;
     }
@@ -328,14 +335,15 @@ SDL_Surface* TreeRenderer::renderedText(const TextLabel& label, float& baselineS
 }
 
 SDL_Texture* TreeRenderer::textTexture(const TextLabel& label, int& w, int& h, float* baselineShift) {
-    auto* cached = dynamic_cast<TextTexture*>(label.renderCache().get());
-    const bool fresh = cached && cached->revision == label.contentRevision() && cached->renderer == m_renderer &&
-                       cached->scale == m_scale && isAlive(cached->rendererAlive);
+    std::unique_ptr<RenderCache>& slot = m_state.at(label).cache;
+    auto* cached = static_cast<TextTexture*>(slot.get());
+    const bool fresh = cached && cached->revision == label.contentRevision() && cached->scale == m_scale &&
+                       isAlive(cached->labelAlive) && isAlive(cached->rendererAlive);
     if (!fresh) {
         auto entry = std::make_unique<TextTexture>();
         entry->revision = label.contentRevision();
-        entry->renderer = m_renderer;
         entry->scale = m_scale;
+        entry->labelAlive = label.lifetime();
         entry->rendererAlive = m_textureLifetime->token();
         if (SDL_Surface* s = renderedText(label, entry->baselineShift)) {
             ++m_textRenders;
@@ -345,7 +353,7 @@ SDL_Texture* TreeRenderer::textTexture(const TextLabel& label, int& w, int& h, f
             SDL_FreeSurface(s);
         }
         cached = entry.get();
-        label.renderCache() = std::move(entry);
+        slot = std::move(entry);
     }
     w = cached->w;
     h = cached->h;

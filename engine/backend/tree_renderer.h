@@ -3,14 +3,15 @@
 // 1724 x 1024 pixels for offscreen screenshots (and a window of that size), or
 // the window's own size, where texts are rasterised and images resampled at
 // that size (setOutput). Image textures are kept per resource path and drawn
-// size (ImageCache); a text's texture hangs on the label (renderCache) and is
-// rendered again only when the label's content revision or the picture's
-// scale changes.
+// size (ImageCache); a text's texture is kept in the label's record
+// (RenderState) and rendered again only when the label's content revision or
+// the picture's scale changes.
 //
 // Two ways to paint: draw() paints the whole tree; repaint() keeps a picture up
 // to date by painting again only where it changed since the last repaint (the
-// objects' repaint marks and paint records, see display_object.h), clipped to
-// those rectangles. Both give the same pixels. Internal to engine/backend.
+// renderer watches the tree for that and keeps what it painted where, see
+// render_state.h), clipped to those rectangles. Both give the same pixels.
+// Internal to engine/backend.
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "backend/damage_region.h"
 #include "backend/draw_transform.h"
 #include "backend/image_cache.h"
+#include "backend/render_state.h"
 #include "backend/sdl_graphics.h"
 #include "core/lifetime.h"
 #include "display/group.h"
@@ -57,22 +59,26 @@ public:
     // is the content area itself at scale 1. The next repaint must be whole.
     void setOutput(float scale, int w, int h);
     float scale() const { return m_scale; }
-    // Clears to black and draws the tree (nothing is presented). Leaves the
-    // repaint marks alone, so it can paint a screenshot beside the window's picture.
+    // Clears to black and draws the tree (nothing is presented). Leaves what
+    // repaint() knows alone, so it can paint a screenshot beside the window's
+    // picture. A renderer that only draws does not watch the tree: it keeps its
+    // texts' textures until it is destroyed, so it is for a picture or two.
     void draw(const Group& root);
     // Brings the picture in the current target (of the output size) up to date:
     // the areas that changed since the last repaint are cleared and painted
-    // again, or all of it when `whole` (a new or lost target). Answers the
-    // rectangles painted, in the picture's pixels; none when nothing changed. One
-    // target only: the marks it takes are gone for any other.
-    const std::vector<SDL_Rect>& repaint(const Group& root, bool whole);
+    // again, or all of it when `whole` (a new or lost target) or when this is
+    // the first repaint of `root` (from then on the renderer watches it, in the
+    // place of any renderer before). Answers the rectangles painted, in the
+    // picture's pixels; none when nothing changed. One target only: the
+    // changes it takes are gone for any other.
+    const std::vector<SDL_Rect>& repaint(Group& root, bool whole);
     // Texts rendered to textures since the last call.
     unsigned long long takeTextRenders();
     // Forgets every texture, e.g. after the device lost them.
     void dropTextures();
 
 private:
-    // Takes the repaint marks below `o`, updates the paint records of the
+    // Takes the change marks below `o`, updates the paint records of the
     // leaves they concern and adds their old and new areas to `damage`.
     void collect(const DisplayObject& o, const DrawTransform& parent, float parentAlpha, bool parentShown,
                  bool forced, DamageRegion& damage);
@@ -108,12 +114,13 @@ private:
     int m_width, m_height;  // the picture, in pixels
     SdlGraphics& m_graphics;
     BackendLog& m_log;
+    RenderState m_state;                                         // per object: changes, paint, text texture
     ImageCache m_images;                                         // by path (and pixel-art mark)
     std::map<std::pair<int, int>, SDL_Texture*> m_placeholders;  // by checker cells
     unsigned long long m_textRenders = 0;
     const SDL_Rect* m_clip = nullptr;  // while repainting: leaves outside it are skipped
     std::vector<SDL_Rect> m_painted;
-    // Labels' text textures check this before freeing theirs: once it ends, the
+    // Text textures check this before freeing theirs: once it ends, the
     // renderer (and every texture with it) is gone or going.
     std::unique_ptr<Lifetime> m_textureLifetime = std::make_unique<Lifetime>();
 };

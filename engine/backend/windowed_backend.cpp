@@ -90,7 +90,7 @@ FrameTimes WindowedBackend::takeFrameTimes() {
     return t;
 }
 
-bool WindowedBackend::screenshot(const Stage& stage, const std::string& file, std::string& error) {
+bool WindowedBackend::screenshot(Stage& stage, const std::string& file, std::string& error) {
     const bool ok = m_presenter->screenshot(stage.root(), file, error);
     m_needsPicture = true;  // some drivers lose the back buffer when the target changes
     return ok;

@@ -52,7 +52,7 @@ public:
     AudioDevice& audioDevice() override;
     System& system() override { return m_system; }
     // The content area as it is now, drawn at 1724 x 1024 whatever the window size.
-    bool screenshot(const Stage& stage, const std::string& file, std::string& error) override;
+    bool screenshot(Stage& stage, const std::string& file, std::string& error) override;
     unsigned long long takeTextRenders() override;
     FrameTimes takeFrameTimes() override;
     void attachLog(Log& log) override { m_log.attach(log); }

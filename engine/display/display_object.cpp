@@ -36,16 +36,9 @@ DisplayObject& DisplayObject::top() {
 }
 
 void DisplayObject::markChanged() {
-    m_needsRepaint = true;
-    DisplayObject* o = this;
-    for (; o->m_parent; o = o->m_parent) o->m_parent->m_repaintBelow = true;
-    o->m_treeChanged = true;
-}
-
-std::vector<Bounds> DisplayObject::takeRemovedPaint() const {
-    std::vector<Bounds> out;
-    out.swap(m_removedPaint);
-    return out;
+    // Only a group can hold a picture's tree; a lone leaf being made has no one to tell.
+    DisplayObject& root = top();
+    if (root.m_type == ObjectType::group) static_cast<Group&>(root).noteChanged(*this);
 }
 
 void DisplayObject::markContentChanged() {

@@ -2,9 +2,10 @@
 // The display tree. Every object is centred on its position (anchor 0.5, 0.5)
 // unless its anchor is changed; positions are relative to the parent group.
 // Any change that could alter the picture marks the tree changed, so the windowed
-// backend presents a new frame only when something visible changed. The mark is
-// also kept per object (repaint tracking), so a backend can repaint only where
-// the picture changed: see PaintRecord.
+// backend presents a new frame only when something visible changed, and tells
+// the tree's observer which object it concerns (see tree_observer.h), so a
+// backend can repaint only where the picture changed. What was painted where is
+// the backend's to keep, not the tree's.
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,19 +24,6 @@ struct Bounds {
     float width() const { return right - left; }
     float height() const { return bottom - top; }
     bool contains(float x, float y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
-
-// Where a leaf was last painted, in content pixels, as the backend that repaints
-// by regions recorded it. A change to the object (or an ancestor) must repaint
-// this old area and the new one; removing the object repaints the old one.
-struct PaintRecord {
-    Bounds area;
-    bool painted = false;  // false: nothing of it is on the picture
-};
-
-// Cached backend resources (a texture) hung on an object; the backend subclasses it.
-struct RenderCache {
-    virtual ~RenderCache() = default;
 };
 
 enum class ObjectType { group, image, rect, text };
@@ -94,28 +82,18 @@ public:
     template <class T = DisplayObject>
     Handle<T> handle() { return Handle<T>(dynamic_cast<T*>(this), m_lifetime.token()); }
 
-    // Backend cache; valid until the object's content changes (see contentRevision).
-    std::unique_ptr<RenderCache>& renderCache() const { return m_cache; }
+    // Counts the changes to what a backend's texture of the object holds (a
+    // text's letters, font, colour), so that a cached texture knows it is old.
     unsigned contentRevision() const { return m_contentRevision; }
 
     // Removes this object from its parent and destroys it. `this` is invalid afterwards.
     void removeSelf();
 
-    // Repaint tracking, for the backend. An object needs repainting after any
-    // change to itself since the last repaint (a new object too); for a group
-    // that covers everything below it. `repaintBelow` says some descendant does.
-    bool needsRepaint() const { return m_needsRepaint; }
-    bool repaintBelow() const { return m_repaintBelow; }
-    void clearRepaint() const { m_needsRepaint = m_repaintBelow = false; }
-    PaintRecord& paintRecord() const { return m_paint; }
-    // On the root: the areas that removed objects were painted on, since the last call.
-    std::vector<Bounds> takeRemovedPaint() const;
-
 protected:
     void markChanged();         // the picture may differ where this object is
     // The root of this object's tree, for notes that concern the whole picture.
     DisplayObject& top();
-    void markContentChanged();  // also drops the render cache
+    void markContentChanged();  // also makes cached textures of it old
     friend class Group;
 
 private:
@@ -132,13 +110,7 @@ private:
     bool m_visible = true;
     std::vector<Listener<TapHandler>> m_tapListeners;
     std::vector<Listener<TouchHandler>> m_touchListeners;
-    mutable std::unique_ptr<RenderCache> m_cache;
     unsigned m_contentRevision = 0;
-    bool m_treeChanged = true;  // meaningful on the root only
-    mutable bool m_needsRepaint = true;
-    mutable bool m_repaintBelow = false;
-    mutable PaintRecord m_paint;
-    mutable std::vector<Bounds> m_removedPaint;  // meaningful on the root only
     Lifetime m_lifetime;  // last member: ends first, before the rest is torn down
 };
 

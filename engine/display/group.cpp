@@ -20,10 +20,16 @@ void Group::adopt(std::unique_ptr<DisplayObject> child) {
     added->markChanged();
 }
 
-void Group::notePaintGone(const DisplayObject& gone) {
-    std::vector<Bounds>& removed = top().m_removedPaint;
+void Group::noteChanged(const DisplayObject& changed) {
+    m_treeChanged = true;
+    if (m_observer) m_observer->objectChanged(changed);
+}
+
+void Group::noteRemoved(const DisplayObject& gone) {
+    m_treeChanged = true;
+    if (!m_observer) return;
     auto note = [&](auto& self, const DisplayObject& o) -> void {
-        if (o.m_paint.painted) removed.push_back(o.m_paint.area);
+        m_observer->objectRemoved(o);
         if (o.type() == ObjectType::group)
             for (const auto& c : static_cast<const Group&>(o).children()) self(self, *c);
     };
@@ -41,8 +47,11 @@ void Group::remove(DisplayObject* child) {
     // that looks at this group's children.
     std::unique_ptr<DisplayObject> doomed = std::move(*it);
     m_children.erase(it);
-    notePaintGone(*doomed);
-    top().m_treeChanged = true;
+    DisplayObject& root = top();
+    if (root.type() == ObjectType::group) static_cast<Group&>(root).noteRemoved(*doomed);
+    // Cut off from the tree: whatever its destructors still change is no longer
+    // part of the picture, and the observer hears nothing more of it.
+    doomed->m_parent = nullptr;
     doomed.reset();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "display/display_object.h"
+#include "display/tree_observer.h"
 
 namespace engine {
 
@@ -38,12 +39,22 @@ public:
 
     // The root of a tree notes that its picture changed; the backend takes the note.
     bool takeChanged();
+    // On the root: the one told of each change and removal below it from now
+    // on, or nobody (null). One at a time: a second one takes the first's place.
+    // The observer must stop watching (set null) before it is destroyed.
+    void setObserver(TreeObserver* observer) { m_observer = observer; }
+    const TreeObserver* observer() const { return m_observer; }
 
 private:
+    friend class DisplayObject;
     void adopt(std::unique_ptr<DisplayObject> child);
-    // Notes on the root where `gone` and everything below it were painted.
-    void notePaintGone(const DisplayObject& gone);
+    // On the root: `changed` (an object of this tree) may look different.
+    void noteChanged(const DisplayObject& changed);
+    // On the root: tells the observer that `gone` and everything below it go.
+    void noteRemoved(const DisplayObject& gone);
     std::vector<std::unique_ptr<DisplayObject>> m_children;
+    bool m_treeChanged = true;  // these two are meaningful on the root only
+    TreeObserver* m_observer = nullptr;
 };
 
 }  // namespace engine

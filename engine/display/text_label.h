@@ -31,6 +31,10 @@ private:
     std::string m_text;
     TextStyle m_style;
     Color m_color = colors::white;
+    // The size is a memo of measureText(m_text, m_style), taken when first
+    // asked: a label whose text changes every frame (a slow print) is measured
+    // only when laid out or drawn, not on every change. It holds nothing of
+    // the picture and only the setters of the text and style make it old.
     mutable bool m_measured = false;
     mutable Size m_size;
 };

@@ -11,7 +11,7 @@ namespace drivertest {
 
 class FakeBackend : public enginetest::FakeBackend {
 public:
-    bool screenshot(const engine::Stage&, const std::string& file, std::string& error) override {
+    bool screenshot(engine::Stage&, const std::string& file, std::string& error) override {
         if (file.find("unwritable") != std::string::npos) {
             error = "cannot write the file";
             return false;

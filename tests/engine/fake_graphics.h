@@ -35,7 +35,7 @@ public:
     engine::AudioDevice& audioDevice() override { return m_audio; }
     engine::System& system() override { return m_system; }
     FakeSystem& fakeSystem() { return m_system; }
-    bool screenshot(const engine::Stage&, const std::string&, std::string& error) override {
+    bool screenshot(engine::Stage&, const std::string&, std::string& error) override {
         error = "no screenshots in the fake backend";
         return false;
     }
