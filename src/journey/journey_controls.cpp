@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/i18n_dict.h"
+#include "game/i18n_dict.h"
 #include "ui/menu_widgets.h"
 
 namespace quill {

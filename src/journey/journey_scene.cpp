@@ -1,7 +1,7 @@
 #include "journey/journey_scene.h"
 
 #include "core/value_json.h"
-#include "frontend/i18n_dict.h"
+#include "game/i18n_dict.h"
 #include "game/store_keys.h"
 #include "journey/days_and_food.h"
 #include "journey/game_loop.h"

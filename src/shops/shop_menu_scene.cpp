@@ -1,6 +1,6 @@
 #include "shops/shop_menu_scene.h"
 
-#include "frontend/i18n_dict.h"
+#include "game/i18n_dict.h"
 #include "game/scene_names.h"
 #include "game/store_keys.h"
 #include "ui/menu_widgets.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine.h"
-#include "frontend/i18n_dict.h"
+#include "game/i18n_dict.h"
 
 namespace quill {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/i18n_dict.h"
+#include "game/i18n_dict.h"
 
 namespace {
 

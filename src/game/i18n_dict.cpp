@@ -1,4 +1,4 @@
-#include "frontend/i18n_dict.h"
+#include "game/i18n_dict.h"
 
 namespace quill {
 
