@@ -9,7 +9,10 @@ engine.h). Every room must appear in the page, as `engine/audio/`, and as a
 node of docs/architecture/rooms.dot, as "engine/audio"; neither may name a
 room that does not exist. Every scene name of src/game/scene_names.h must be a
 node of docs/architecture/scene-flow.dot (a quoted name at the start of a
-line), and every such node must be a scene name. Needs no Graphviz.
+line), and every such node must be a scene name. The arrows of rooms.dot
+between two subsystems (rooms of src/ other than src/app and src/game, which
+the picture draws once for all) must be exactly the includes between them.
+Needs no Graphviz.
 """
 import pathlib
 import re
@@ -21,6 +24,10 @@ SCENE_NAME = re.compile(r'inline\s+constexpr\s+char\s+\w+\[\]\s*=\s*"([^"]+)"')
 SCENE_NODE = re.compile(r'^\s*"([^"]+)"\s*(?:\[|;|$)', re.MULTILINE)
 # A node is declared alone on its line; an edge's ends are not nodes declared.
 EDGE = re.compile(r"->")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z0-9_]+)/', re.MULTILINE)
+# The ends of one arrow line: a quoted room or a { group } of them on each side.
+ARROW_END = re.compile(r'\{[^}]*\}|"[^"]+"')
+WHOLE_SRC = {"src/app", "src/game"}
 
 
 def rooms_on_disk(root: pathlib.Path):
@@ -42,6 +49,31 @@ def scene_nodes(text: str):
     return {m for line in text.splitlines() if not EDGE.search(line) for m in SCENE_NODE.findall(line)}
 
 
+def subsystem_includes(root: pathlib.Path):
+    arrows = set()
+    for room in (root / "src").iterdir():
+        if not room.is_dir() or f"src/{room.name}" in WHOLE_SRC:
+            continue
+        for source in room.rglob("*"):
+            if source.suffix in (".h", ".cpp"):
+                for target in INCLUDE.findall(source.read_text(encoding="utf-8")):
+                    if target != room.name and f"src/{target}" not in WHOLE_SRC and (root / "src" / target).is_dir():
+                        arrows.add((f"src/{room.name}", f"src/{target}"))
+    return arrows
+
+
+def subsystem_arrows(text: str):
+    arrows = set()
+    for line in text.splitlines():
+        parts = line.split("->")
+        for left, right in zip(parts, parts[1:]):
+            lefts = ROOM_IN_DOT.findall((ARROW_END.findall(left) or [""])[-1])
+            rights = ROOM_IN_DOT.findall((ARROW_END.findall(right) or [""])[0])
+            arrows |= {(a, b) for a in lefts for b in rights
+                       if a.startswith("src/") and b.startswith("src/") and not {a, b} & WHOLE_SRC}
+    return arrows
+
+
 def read(path: pathlib.Path, faults):
     if not path.is_file():
         faults.append(f"{path}: missing")
@@ -60,6 +92,9 @@ def check(root: pathlib.Path):
                          ("docs/architecture/rooms.dot", rooms_in_dot(rooms_dot))):
         faults += [f"{where}: room {room}/ is missing" for room in sorted(disk - shown)]
         faults += [f"{where}: room {room}/ does not exist" for room in sorted(shown - disk)]
+    drawn, real = subsystem_arrows(rooms_dot), subsystem_includes(root)
+    faults += [f"docs/architecture/rooms.dot: {a} includes {b}, no arrow shows it" for a, b in sorted(real - drawn)]
+    faults += [f"docs/architecture/rooms.dot: the arrow {a} -> {b} is no include" for a, b in sorted(drawn - real)]
     scenes, nodes = set(SCENE_NAME.findall(names)), scene_nodes(flow_dot)
     faults += [f"docs/architecture/scene-flow.dot: scene {s} is missing" for s in sorted(scenes - nodes)]
     faults += [f"docs/architecture/scene-flow.dot: {s} is not a scene name" for s in sorted(nodes - scenes)]
