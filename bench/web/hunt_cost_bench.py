@@ -36,19 +36,27 @@ def bare_loop(site):
         return busy_seconds(page, lambda: time.sleep(SECONDS))
 
 
+def enter_hunt(page):
+    """From the page's start straight into a hunt with five stars on the board,
+    settled for a moment."""
+    for line in ("set language \"English\"", "goto mainGameScreen", "set numberOfPowerUps 5", "goto thornhop"):
+        page.drive(line)
+    time.sleep(1.5)
+
+
+def walk(page):
+    """The mage walks right, down, left and up, SECONDS in all."""
+    for key in ("right", "down", "left", "up"):
+        page.drive(f"key {key} down")
+        time.sleep(SECONDS / 4)
+        page.drive(f"key {key} up")
+
+
 def hunt(site):
     with GamePage() as page:
         page.open_game(site)
-        for line in ("set language \"English\"", "goto mainGameScreen", "set numberOfPowerUps 5", "goto thornhop"):
-            page.drive(line)
-        time.sleep(1.5)
-
-        def walk():
-            for key in ("right", "down", "left", "up"):
-                page.drive(f"key {key} down")
-                time.sleep(SECONDS / 4)
-                page.drive(f"key {key} up")
-        busy = busy_seconds(page, walk)
+        enter_hunt(page)
+        busy = busy_seconds(page, lambda: walk(page))
         if page.drive("scene").get("scene") != "thornhop":
             sys.exit("the hunt ended before the measure did")
         return busy

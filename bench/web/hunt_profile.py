@@ -8,30 +8,20 @@ emcmake cmake ... -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs.
 import collections
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
 from harness import GamePage, Site  # noqa: E402
-from hunt_cost_bench import SECONDS, busy_seconds  # noqa: E402
+from hunt_cost_bench import busy_seconds, enter_hunt, walk  # noqa: E402
 
 SAMPLE_US = 200
-
-
-def walk(page):
-    for key in ("right", "down", "left", "up"):
-        page.drive(f"key {key} down")
-        time.sleep(SECONDS / 4)
-        page.drive(f"key {key} up")
 
 
 def profile_hunt(site):
     """The CPU profile of the walk, and its busy seconds a second."""
     with GamePage() as page:
         page.open_game(site)
-        for line in ("set language \"English\"", "goto mainGameScreen", "set numberOfPowerUps 5", "goto thornhop"):
-            page.drive(line)
-        time.sleep(1.5)
+        enter_hunt(page)
         page.cdp("Profiler.enable")
         page.cdp("Profiler.setSamplingInterval", interval=SAMPLE_US)
         page.cdp("Profiler.start")

@@ -1,8 +1,9 @@
 #pragma once
 // One build of the journey: the owners of its state (messages, placement,
 // travel, team) and the operations the rest of the game and the journey's own
-// rules call (pause, quick messages, placements, the hand-overs, the game over). A Journey lives from the scene's create to its
-// destroy; its timers, frame handler and message follow-ups die with it.
+// rules call (pause, quick messages, placements, the hand-overs, the game
+// over). A Journey lives from the scene's create to its destroy; its timers,
+// frame handler and message follow-ups die with it.
 #include <functional>
 #include <memory>
 #include <optional>
