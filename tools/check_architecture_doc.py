@@ -18,6 +18,8 @@ import pathlib
 import re
 import sys
 
+import tree_check
+
 ROOM_IN_PAGE = re.compile(r"`(engine/|(?:engine|src)/[a-z0-9_]+/)`")
 ROOM_IN_DOT = re.compile(r'"((?:engine|src)(?:/[a-z0-9_]+)?)"')
 SCENE_NAME = re.compile(r'inline\s+constexpr\s+char\s+\w+\[\]\s*=\s*"([^"]+)"')
@@ -101,16 +103,5 @@ def check(root: pathlib.Path):
     return faults
 
 
-def main() -> int:
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
-    if not (root / "engine").is_dir() or not (root / "src").is_dir():
-        print(f"{root} has no engine/ and src/", file=sys.stderr)
-        return 2
-    faults = check(root)
-    for fault in faults:
-        print(fault)
-    return 1 if faults else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(tree_check.run(check))

@@ -14,6 +14,8 @@ import re
 import sys
 from typing import NamedTuple, Optional
 
+import tree_check
+
 
 class Rule(NamedTuple):
     files: str          # the rule covers files below this folder...
@@ -93,16 +95,5 @@ def check(root: pathlib.Path):
     return faults
 
 
-def main() -> int:
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
-    if not (root / "engine").is_dir() or not (root / "src").is_dir():
-        print(f"{root} has no engine/ and src/", file=sys.stderr)
-        return 2
-    faults = check(root)
-    for fault in faults:
-        print(fault)
-    return 1 if faults else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(tree_check.run(check))
