@@ -7,9 +7,16 @@
 // pixels, so nothing is skipped), on premultiplied colours, so that a
 // transparent pixel's colour never bleeds into its neighbours' edges.
 // Internal to engine/backend.
+#include <algorithm>
+#include <cmath>
+
 struct SDL_Surface;
 
 namespace engine {
+
+// A drawn size in whole pixels, never less than one: what an image or a text
+// raster is resampled to.
+inline int wholePixels(float v) { return std::max(1, int(std::lround(v))); }
 
 // `source` resampled to w x h (both at least 1) as a new ARGB8888 surface
 // that the caller owns, or null when SDL cannot; `source` is left as it was.
