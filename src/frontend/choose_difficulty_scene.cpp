@@ -28,8 +28,7 @@ void applyDifficulty(engine::Store& store, const Difficulty& d) {
 }
 
 void ChooseDifficultyScene::onShowDid() {
-    m_game.language = m_game.store().get(keys::language).text();
-    m_game.translate = i18n_setlang(m_game.language);
+    takeMenuLanguage(m_game);
     engine::Group& v = view();
     const float cx = engine::contentCentreX;
     drawBackground(m_game, v, introBackground, 1400, 800);

@@ -8,8 +8,7 @@
 namespace quill {
 
 void StoryChoiceScene::onShowDid() {
-    m_game.language = m_game.store().get(keys::language).text();
-    m_game.translate = i18n_setlang(m_game.language);
+    takeMenuLanguage(m_game);
     engine::Group& v = view();
     const float cx = engine::contentCentreX;
     auto& scenes = m_game.engine.scenes;

@@ -1,5 +1,8 @@
 #include "game/i18n_dict.h"
 
+#include "game/game_context.h"
+#include "game/store_keys.h"
+
 namespace quill {
 
 namespace {
@@ -59,6 +62,11 @@ const LanguageTable* i18n_setlang(const std::string& language) {
 }
 
 const LanguageTable* i18n_setlang(Language language) { return &i18n().pick(language); }
+
+void takeMenuLanguage(GameContext& game) {
+    game.language = game.store().get(keys::language).text();
+    game.translate = i18n_setlang(game.language);
+}
 
 const std::string& label(const LanguageTable* table, const std::string& key) {
     if (table) {

@@ -8,6 +8,8 @@
 
 namespace quill {
 
+struct GameContext;
+
 // Every language's table.
 const PerLanguage<LanguageTable>& i18n();
 
@@ -16,6 +18,11 @@ const PerLanguage<LanguageTable>& i18n();
 const LanguageTable* i18n_setlang(const std::string& language);
 // The table of `language`; never nullptr.
 const LanguageTable* i18n_setlang(Language language);
+
+// What each menu screen does before its labels: copies the game variable
+// `language` into the context's `language` and sets `translate` to its table
+// (nullptr for a value that names no language).
+void takeMenuLanguage(GameContext& game);
 
 // The label of `key` in `table`; the key itself when the table or key is missing,
 // so a slip shows as a readable word rather than a crash.

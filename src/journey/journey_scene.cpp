@@ -26,8 +26,7 @@ void JourneyScene::onCreate() {
 
     m_journey = std::make_unique<Journey>(m_game, view(), m_policy);
     Journey& j = *m_journey;
-    m_game.language = store.get(keys::language).text();
-    m_game.translate = i18n_setlang(m_game.language);
+    takeMenuLanguage(m_game);
     j.controls.createTop(m_game, j.layers, [&j] { j.togglePause(); }, [&j](float heading) { j.steer(heading); });
     if (m_policy.scene.progressControls) connectSaveLoadQuit(j);
     m_game.journey.pace = 0;

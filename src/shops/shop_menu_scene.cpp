@@ -17,8 +17,7 @@ void ShopMenuScene::onShowDid() {
     engine::Group& v = view();
     drawBackground(m_game, v, "backgrounds/human-shop.png", 1400, 800);
     drawFramedPanel(m_game, v, 900, 750);
-    m_game.language = m_game.store().get(keys::language).text();
-    m_game.translate = i18n_setlang(m_game.language);
+    takeMenuLanguage(m_game);
     const auto texts = shopMenuTexts(m_game.translate, readShopStock(m_game.store()));
     const float x = engine::contentCentreX;
     auto y = [](Row r) { return shopMenuLabelY[r]; };
