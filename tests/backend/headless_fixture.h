@@ -6,8 +6,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "backend/headless_backend.h"
 #include "engine.h"
@@ -15,6 +17,16 @@
 namespace backendtest {
 
 inline const std::string umeFont = "fonts/ume-tgc5.ttf";
+
+// A 32-bit surface's pixels, row by row without the pitch's padding, to compare
+// two pictures.
+inline std::vector<Uint32> pixelsOf(const SDL_Surface& s) {
+    std::vector<Uint32> out(std::size_t(s.w) * std::size_t(s.h));
+    for (int y = 0; y < s.h; ++y)
+        std::memcpy(&out[std::size_t(y) * std::size_t(s.w)], static_cast<const Uint8*>(s.pixels) + y * s.pitch,
+                    std::size_t(s.w) * 4);
+    return out;
+}
 
 struct Rgb {
     int r = 0, g = 0, b = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/game_fixture.h"
+#include "backend/headless_fixture.h"
 #include "core/lifetime.h"
 #include "driver/scenario_runner.h"
 
@@ -35,14 +36,6 @@ std::string difference(const SDL_Surface& a, const std::vector<Uint32>& b) {
            ", y " + std::to_string(top) + ".." + std::to_string(bottom);
 }
 
-std::vector<Uint32> copyPixels(const SDL_Surface& s) {
-    std::vector<Uint32> out(std::size_t(s.w) * std::size_t(s.h));
-    for (int y = 0; y < s.h; ++y)
-        std::memcpy(&out[std::size_t(y) * std::size_t(s.w)], static_cast<const Uint8*>(s.pixels) + y * s.pitch,
-                    std::size_t(s.w) * 4);
-    return out;
-}
-
 class RepaintIdentityTest : public GameTest {
 protected:
     RepaintIdentityTest() {
@@ -62,7 +55,7 @@ protected:
         driver.addCommand("screenshot", [this](const engine::Driver::Args&, const std::string& name) {
             std::string error;
             if (!backend.render(eng().stage, error)) throw engine::DriverError{error};
-            const std::vector<Uint32> byRegions = copyPixels(*backend.canvas());
+            const std::vector<Uint32> byRegions = backendtest::pixelsOf(*backend.canvas());
             if (!backend.render(eng().stage, error, true)) throw engine::DriverError{error};
             ++m_compared;
             const std::string diff = difference(*backend.canvas(), byRegions);

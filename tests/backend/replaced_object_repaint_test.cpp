@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -14,14 +13,6 @@
 
 namespace backendtest {
 namespace {
-
-std::vector<Uint32> pixelsOf(const SDL_Surface& s) {
-    std::vector<Uint32> out(std::size_t(s.w) * std::size_t(s.h));
-    for (int y = 0; y < s.h; ++y)
-        std::memcpy(&out[std::size_t(y) * std::size_t(s.w)], static_cast<const Uint8*>(s.pixels) + y * s.pitch,
-                    std::size_t(s.w) * 4);
-    return out;
-}
 
 class ReplacedObjectRepaintTest : public HeadlessTest {
 protected:

@@ -10,7 +10,7 @@ wait 8000
 tap [Continue...]
 wait 1000
 tap [Continue...]'
-setup_lines=7
+setup_lines=$(wc -l <<<"$setup")
 
 # The six `set`s of generation $1: gold, both potions, food, the unicorn's id
 # and every heroine's HP are all g, so a mix of two saves shows as two numbers.

@@ -17,12 +17,16 @@ class Recorder final : public engine::TreeObserver {
 public:
     std::vector<std::string> changed, removed;
     std::map<const engine::DisplayObject*, std::string> names;
+    const engine::DisplayObject* lastChanged = nullptr;  // for one told before it has a name
 
-    void objectChanged(const engine::DisplayObject& o) override { changed.push_back(nameOf(o)); }
+    void objectChanged(const engine::DisplayObject& o) override {
+        changed.push_back(nameOf(o));
+        lastChanged = &o;
+    }
     void objectRemoved(const engine::DisplayObject& o) override {
         removed.push_back(nameOf(o) + ":" + engine::toString(o.type()));  // still whole while told
     }
-    void clear() { changed.clear(), removed.clear(); }
+    void clear() { changed.clear(), removed.clear(), lastChanged = nullptr; }
 
 private:
     std::string nameOf(const engine::DisplayObject& o) const {
@@ -78,9 +82,9 @@ TEST_F(TreeObserverTest, EachChangeNamesTheOneObjectItConcerns) {
 
     g->setPosition(5, 5);
     EXPECT_EQ(recorder.changed, std::vector<std::string>{"g"}) << "moving a group moves all it holds";
-    engine::Rect* c = named(engine.stage.newRect(*g, 50, 10, 5, 5), "?");
-    (void)c;
-    EXPECT_EQ(recorder.changed.back(), "?") << "a newcomer is a change";
+    recorder.clear();
+    engine::Rect* c = engine.stage.newRect(*g, 50, 10, 5, 5);
+    EXPECT_EQ(recorder.lastChanged, c) << "a newcomer is a change";
 }
 
 TEST_F(TreeObserverTest, ARemovedSubtreeNamesEveryObjectAndThenNothingOfIt) {
