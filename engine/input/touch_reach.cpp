@@ -78,12 +78,14 @@ DisplayObject* reachedControl(const std::vector<DisplayObject*>& candidates, flo
             backdrop = i;
             break;
         }
+    const bool hasBackdrop = backdrop < candidates.size();
+    const Bounds backdropBounds = hasBackdrop ? candidates[backdrop]->contentBounds() : Bounds{};
     DisplayObject* best = nullptr;
     float bestDistance = 0;
     for (std::size_t i = 0; i < backdrop; ++i) {
         const Bounds b = candidates[i]->contentBounds();
         if (!grown(b, reach).contains(x, y)) continue;
-        if (backdrop < candidates.size() && !holds(candidates[backdrop]->contentBounds(), b)) continue;
+        if (hasBackdrop && !holds(backdropBounds, b)) continue;
         const float d = distance(b, x, y);
         if (!best || d < bestDistance) {  // ties go to the topmost
             best = candidates[i];
