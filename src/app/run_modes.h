@@ -2,7 +2,6 @@
 // The ways the game runs: in a window (optionally under a --script), headless
 // under the driver reading the script or standard input, or in a browser page.
 #include <cstdint>
-#include <fstream>
 #include <memory>
 
 #include "game/game_context.h"

@@ -8,7 +8,7 @@ bool warriorAttack(const BattleDraw& draw) { return draw(1, 100) < warriorFailsB
 
 bool priestessAttack(const BattleDraw& draw) { return draw(1, 100) < priestessFailsBelow; }
 
-std::string priestesstAlgorythm(Defender& priestess, std::string text, const std::string& language,
+std::string priestesstAlgorythm(Defender& priestess, std::string text, Language language,
                                 const BattleDraw& draw, bool& failed) {
     const std::string& p = priestess.name;
     if (!priestess.isAlive) {
@@ -30,7 +30,7 @@ std::string priestesstAlgorythm(Defender& priestess, std::string text, const std
 // A warrior who cannot drive the goblin off leaves it to the priestess; when the
 // priestess is dead as well, nobody is left and the battle is lost (her step's
 // dead outcome), rather than the goblin wandering off unanswered.
-BattleOutcome fightAngryGoblin(Defender& warrior, Defender& priestess, const std::string& language,
+BattleOutcome fightAngryGoblin(Defender& warrior, Defender& priestess, Language language,
                                const BattleDraw& draw) {
     BattleOutcome out;
     out.text = battleLine(BattleLine::opening, language, warrior.name, priestess.name);

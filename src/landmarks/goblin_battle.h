@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "game/language.h"
+
 namespace quill {
 
 inline constexpr double battleSpellMP = 30;       // the cost of either spell and the least MP to cast it
@@ -34,12 +36,12 @@ bool priestessAttack(const BattleDraw& draw);
 // The priestess's step: her outcome added to text; `failed` set when she cannot
 // save the party. Spends her MP on a success; never marks her dead.
 // `priestesstAlgorythm`: the game's own spelling, kept.
-std::string priestesstAlgorythm(Defender& priestess, std::string text, const std::string& language,
+std::string priestesstAlgorythm(Defender& priestess, std::string text, Language language,
                                 const BattleDraw& draw, bool& failed);
 
-// The whole battle in `language` ("English", "Japanese", "Spanish"; anything
-// else reads as English). Draws only for the spells actually cast.
-BattleOutcome fightAngryGoblin(Defender& warrior, Defender& priestess, const std::string& language,
+// The whole battle in `language` (the scene reads an unknown stored value as
+// English). Draws only for the spells actually cast.
+BattleOutcome fightAngryGoblin(Defender& warrior, Defender& priestess, Language language,
                                const BattleDraw& draw);
 
 }  // namespace quill

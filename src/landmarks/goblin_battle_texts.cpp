@@ -1,12 +1,17 @@
 #include "landmarks/goblin_battle_texts.h"
 
-#include "journey/journey_texts.h"
+#include <utility>
+
 
 namespace quill {
 
 namespace {
 
-std::string warriorLine(BattleLine line, const std::string& language, const std::string& w) {
+std::string pickText(Language language, std::string en, std::string jp, std::string es) {
+    return PerLanguage<std::string>{std::move(en), std::move(jp), std::move(es)}.pick(language);
+}
+
+std::string warriorLine(BattleLine line, Language language, const std::string& w) {
     switch (line) {
         case BattleLine::warriorNoMP:
             return pickText(language, w + "does not have 30 MP, so she cannot cast her control spell^",
@@ -24,7 +29,7 @@ std::string warriorLine(BattleLine line, const std::string& language, const std:
     }
 }
 
-std::string priestessLine(BattleLine line, const std::string& language, const std::string& p) {
+std::string priestessLine(BattleLine line, Language language, const std::string& p) {
     switch (line) {
         case BattleLine::priestessNoMP:
             return pickText(
@@ -52,7 +57,7 @@ std::string priestessLine(BattleLine line, const std::string& language, const st
 
 }  // namespace
 
-std::string battleLine(BattleLine line, const std::string& language, const std::string& w, const std::string& p) {
+std::string battleLine(BattleLine line, Language language, const std::string& w, const std::string& p) {
     switch (line) {
         case BattleLine::opening:
             return pickText(language, "You spot an angry goblin.^^", "怒ったゴブリンを見かっけた。^^",

@@ -3,6 +3,8 @@
 // exactly where the game's texts put it (some pieces start without a blank).
 #include <string>
 
+#include "game/language.h"
+
 namespace quill {
 
 enum class BattleLine {
@@ -18,6 +20,6 @@ enum class BattleLine {
 };
 
 // w is the warrior's name, p the priestess's; a line uses the ones it names.
-std::string battleLine(BattleLine line, const std::string& language, const std::string& w, const std::string& p);
+std::string battleLine(BattleLine line, Language language, const std::string& w, const std::string& p);
 
 }  // namespace quill

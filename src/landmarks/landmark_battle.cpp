@@ -12,7 +12,7 @@ constexpr int warrior = tamer;  // heroine 2 tames unicorns and fights the gobli
 Defender defenderOf(const engine::RecordPtr& h) { return {heroineName(h), isAlive(h), heroineMP(h)}; }
 }  // namespace
 
-std::string fightLandmarkBattle(engine::Store& store, engine::Random& random, const std::string& language) {
+std::string fightLandmarkBattle(engine::Store& store, engine::Random& random, Language language) {
     // A party short of records reads the missing heroines as dead nobodies.
     engine::RecordPtr w = heroine(store, warrior);
     engine::RecordPtr p = heroine(store, priestess);

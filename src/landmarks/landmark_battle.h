@@ -6,11 +6,13 @@
 // `warriodGirlMP`, `priestGirlMP`, and `completlyFailed` (only ever set true).
 #include <string>
 
+#include "game/language.h"
+
 #include "engine.h"
 
 namespace quill {
 
 // Fights with the game's generator and returns the battle's text to queue.
-std::string fightLandmarkBattle(engine::Store& store, engine::Random& random, const std::string& language);
+std::string fightLandmarkBattle(engine::Store& store, engine::Random& random, Language language);
 
 }  // namespace quill

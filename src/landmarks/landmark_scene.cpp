@@ -34,7 +34,7 @@ void LandmarkScene::shopArive(Language lang) {
     startLandmarkMusic(m_game.engine.audio, musicFor(kind));
     if (kind == LandmarkKind::goblinBattle) {
         // Decided whole before any of it is printed.
-        console.QUESLOWPRINT(fightLandmarkBattle(m_game.store(), m_game.engine.random, storedName(lang)));
+        console.QUESLOWPRINT(fightLandmarkBattle(m_game.store(), m_game.engine.random, lang));
     } else {
         for (const std::string& piece : landmarkPieces(kind, lang)) console.QUESLOWPRINT(piece);
     }

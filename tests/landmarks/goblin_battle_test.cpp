@@ -65,9 +65,9 @@ TEST_P(GoblinBattleOutcomes, FollowTheOrderOfSpells) {
     quill::Defender w{"Rose", c.warriorAlive, c.warriorMP}, p{"Lilac", c.priestessAlive, c.priestessMP};
     ForcedDraws d{c.draws};
     const std::size_t forced = c.draws.size();
-    const quill::BattleOutcome out = quill::fightAngryGoblin(w, p, "English", d.draw());
-    std::string expected = quill::battleLine(BattleLine::opening, "English", "Rose", "Lilac");
-    for (BattleLine line : c.lines) expected += quill::battleLine(line, "English", "Rose", "Lilac");
+    const quill::BattleOutcome out = quill::fightAngryGoblin(w, p, quill::Language::english, d.draw());
+    std::string expected = quill::battleLine(BattleLine::opening, quill::Language::english, "Rose", "Lilac");
+    for (BattleLine line : c.lines) expected += quill::battleLine(line, quill::Language::english, "Rose", "Lilac");
     EXPECT_EQ(out.text, expected);
     EXPECT_EQ(d.taken, int(forced));
     EXPECT_EQ(w.isAlive, c.warriorAliveAfter);
@@ -125,7 +125,7 @@ TEST(GoblinBattle, TellsTheStoryInEachLanguage) {
     for (const TextCase& c : cases) {
         quill::Defender w{"Rose", c.warriorAlive, 100}, p{"Lilac", true, 100};
         ForcedDraws d{c.draws};
-        EXPECT_EQ(quill::fightAngryGoblin(w, p, c.language, d.draw()).text, c.text) << c.language;
+        EXPECT_EQ(quill::fightAngryGoblin(w, p, quill::languageOrEnglish(c.language), d.draw()).text, c.text) << c.language;
     }
 }
 
@@ -149,7 +149,7 @@ TEST(GoblinBattle, TheOtherLinesReadAsWritten) {
         {BattleLine::priestessDead, "Japanese", "Lilac誰もこの状況に対応できない。怒ったゴブリンが攻撃して全チームが死ぬ。^"},
         {BattleLine::priestessDead, "Spanish", "Lilac Nadie puede contender con este problema, el duende furioso te ataca y te mueres.^"},
     };
-    for (const Case& c : cases) EXPECT_EQ(quill::battleLine(c.line, c.language, "Rose", "Lilac"), c.text) << c.language;
+    for (const Case& c : cases) EXPECT_EQ(quill::battleLine(c.line, quill::languageOrEnglish(c.language), "Rose", "Lilac"), c.text) << c.language;
 }
 
 }  // namespace
