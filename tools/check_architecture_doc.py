@@ -12,7 +12,8 @@ node of docs/architecture/scene-flow.dot (a quoted name at the start of a
 line), and every such node must be a scene name. The arrows of rooms.dot
 between two subsystems (rooms of src/ other than src/app and src/game, which
 the picture draws once for all) must be exactly the includes between them.
-Needs no Graphviz.
+Includes are resolved as tools/check_includes.py resolves them. Needs no
+Graphviz.
 """
 import pathlib
 import re
@@ -26,7 +27,6 @@ SCENE_NAME = re.compile(r'inline\s+constexpr\s+char\s+\w+\[\]\s*=\s*"([^"]+)"')
 SCENE_NODE = re.compile(r'^\s*"([^"]+)"\s*(?:\[|;|$)', re.MULTILINE)
 # A node is declared alone on its line; an edge's ends are not nodes declared.
 EDGE = re.compile(r"->")
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z0-9_]+)/', re.MULTILINE)
 # The ends of one arrow line: a quoted room or a { group } of them on each side.
 ARROW_END = re.compile(r'\{[^}]*\}|"[^"]+"')
 WHOLE_SRC = {"src/app", "src/game"}
@@ -53,14 +53,16 @@ def scene_nodes(text: str):
 
 def subsystem_includes(root: pathlib.Path):
     arrows = set()
-    for room in (root / "src").iterdir():
-        if not room.is_dir() or f"src/{room.name}" in WHOLE_SRC:
-            continue
-        for source in room.rglob("*"):
-            if source.suffix in (".h", ".cpp"):
-                for target in INCLUDE.findall(source.read_text(encoding="utf-8")):
-                    if target != room.name and f"src/{target}" not in WHOLE_SRC and (root / "src" / target).is_dir():
-                        arrows.add((f"src/{room.name}", f"src/{target}"))
+    for source in tree_check.sources(root, "src"):
+        room = "/".join(source.relative_to(root).parts[:2])
+        for line in source.read_text(encoding="utf-8", errors="replace").splitlines():
+            include = tree_check.INCLUDE.match(line)
+            resolved = include and include.group(1) == '"' and tree_check.resolve(root, source, include.group(2))
+            if not resolved or not resolved.startswith("src/"):
+                continue
+            target = "/".join(resolved.split("/")[:2])
+            if target != room and not {room, target} & WHOLE_SRC:
+                arrows.add((room, target))
     return arrows
 
 

@@ -12,7 +12,7 @@ header) is left alone.
 import pathlib
 import re
 import sys
-from typing import NamedTuple, Optional
+from typing import NamedTuple
 
 import tree_check
 
@@ -47,17 +47,7 @@ RULES = [
     Rule("src/game/", (), "path", "src/", "the shared room includes a subsystem above it", ("src/game/",)),
 ]
 
-SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
-INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 CONDITIONAL = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif|elifdef|elifndef)\b(.*)")
-
-
-def resolve(root: pathlib.Path, source: pathlib.Path, name: str) -> Optional[str]:
-    for base in (source.parent, root / "engine", root / "src"):
-        candidate = base / name
-        if candidate.is_file():
-            return candidate.resolve().relative_to(root.resolve()).as_posix()
-    return None
 
 
 def covers(rule: Rule, relative: str) -> bool:
@@ -65,7 +55,7 @@ def covers(rule: Rule, relative: str) -> bool:
 
 
 def faults_in_line(root, source, relative, line):
-    include = INCLUDE.match(line)
+    include = tree_check.INCLUDE.match(line)
     conditional = CONDITIONAL.match(line)
     for rule in RULES:
         if not covers(rule, relative):
@@ -73,7 +63,7 @@ def faults_in_line(root, source, relative, line):
         if include and rule.what == "header" and re.fullmatch(rule.target, include.group(2)):
             yield f"includes {include.group(2)}: {rule.says}"
         elif include and rule.what == "path" and include.group(1) == '"':
-            resolved = resolve(root, source, include.group(2))
+            resolved = tree_check.resolve(root, source, include.group(2))
             if (resolved and resolved.startswith(rule.target)
                     and not any(resolved.startswith(a) for a in rule.allowed)):
                 yield f"includes {resolved}: {rule.says}"
@@ -86,9 +76,7 @@ def faults_in_line(root, source, relative, line):
 def check(root: pathlib.Path):
     faults = []
     for top in ("engine", "src"):
-        for source in sorted((root / top).rglob("*")):
-            if source.suffix not in SOURCE_SUFFIXES or not source.is_file():
-                continue
+        for source in tree_check.sources(root, top):
             relative = source.relative_to(root).as_posix()
             for number, line in enumerate(source.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
                 faults += [f"{relative}:{number}: {fault}" for fault in faults_in_line(root, source, relative, line)]

@@ -3,7 +3,28 @@
 checkout the tools are in), one line per fault on standard output, exit
 status 1 when there is any, 2 when ROOT is no checkout."""
 import pathlib
+import re
 import sys
+from typing import Optional
+
+SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def sources(root: pathlib.Path, top: str):
+    """Every C++ source file below ROOT/TOP, in a stable order."""
+    return [f for f in sorted((root / top).rglob("*")) if f.suffix in SOURCE_SUFFIXES and f.is_file()]
+
+
+def resolve(root: pathlib.Path, source: pathlib.Path, name: str) -> Optional[str]:
+    """Where a quoted include of SOURCE lands, as the build's include folders
+    find it: beside the file, then below engine/, then below src/; the path
+    from ROOT, or None when it lands nowhere (a generated or missing header)."""
+    for base in (source.parent, root / "engine", root / "src"):
+        candidate = base / name
+        if candidate.is_file():
+            return candidate.resolve().relative_to(root.resolve()).as_posix()
+    return None
 
 
 def run(check) -> int:

@@ -40,7 +40,7 @@ cases=(
   'sed -i "s#^\"title\";#\"titel\";#" docs/architecture/scene-flow.dot|docs/architecture/scene-flow.dot: scene title is missing'
   'sed -i "s#^\"title\";#\"title\";\\n\"ghost\";#" docs/architecture/scene-flow.dot|docs/architecture/scene-flow.dot: ghost is not a scene name'
   'rm docs/architecture/scene-flow.dot|/docs/architecture/scene-flow.dot: missing'
-  'mkdir -p src/a src/b && echo "#include \"b/x.h\"" >src/a/y.cpp|docs/architecture/rooms.dot: src/a includes src/b, no arrow shows it'
+  'mkdir -p src/a src/b && touch src/b/x.h && echo "#include \"b/x.h\"" >src/a/y.cpp|docs/architecture/rooms.dot: src/a includes src/b, no arrow shows it'
   'mkdir -p src/a src/b && sed -i "s#}#    \"src/a\" -> { \"src/b\" };\n}#" docs/architecture/rooms.dot|docs/architecture/rooms.dot: the arrow src/a -> src/b is no include'
 )
 for entry in "${cases[@]}"; do
