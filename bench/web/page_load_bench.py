@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
-from harness import GamePage, Site  # noqa: E402
+from harness import CACHE_FILLED, GamePage, Site  # noqa: E402
 
 
 def mb(n):
@@ -47,7 +47,8 @@ def main():
                 page.open_game(site)
                 page.wait_for("() => Module.firstFrameMs !== undefined", timeout=60)
                 first_frames.append(page.evaluate("() => Module.firstFrameMs"))
-                page.wait_for(WORKER_FILLED, timeout=60)
+                page.wait_for("() => navigator.serviceWorker.controller !== null", timeout=60)
+                page.wait_for(CACHE_FILLED, timeout=60)
                 served = site.served()
                 page.driver.refresh()
                 page.wait_for_game()
@@ -65,9 +66,6 @@ def main():
     print(f"first frame after navigation over {loads} loads: {spread(first_frames)}")
     print(f"phone, CPU slowed 4x: first frame after the data file arrived, over {loads} loads: {spread(after_data)}")
 
-
-WORKER_FILLED = """() => navigator.serviceWorker.controller !== null && caches.keys().then((names) =>
-  names.length === 1 && caches.open(names[0]).then((c) => c.keys()).then((k) => k.length >= 9))"""
 
 FIRST_FRAME_AFTER_DATA = """() => Module.firstFrameMs -
   performance.getEntriesByType('resource').find((e) => e.name.endsWith('/index.data')).responseEnd"""

@@ -12,7 +12,7 @@ import time
 import unittest
 
 from firefox import FirefoxPage
-from harness import VIEWPORT, Site, assert_looks_like_desktop, desktop_screenshot, repo_text, run_scenario, web_scenario
+from harness import CACHE_FILLED, VIEWPORT, Site, assert_looks_like_desktop, desktop_screenshot, repo_text, run_scenario, web_scenario
 
 DRIVEN = "?driver&seed=1"
 MOCK_AUDIO = {"media.cubeb.force_mock_context": True}
@@ -93,8 +93,7 @@ class InFirefox(unittest.TestCase):
             with FirefoxPage() as page:
                 page.open_game(own)
                 page.wait_for("() => navigator.serviceWorker.controller !== null", timeout=60)
-                page.wait_for("""() => caches.keys().then((names) => names.length === 1 &&
-                  caches.open(names[0]).then((c) => c.keys()).then((k) => k.length >= 9))""", timeout=60)
+                page.wait_for(CACHE_FILLED, timeout=60)
                 own.stop()
                 page.open_game(own, DRIVEN)
                 self.assertEqual(page.drive("wait 5500")["ok"], True)

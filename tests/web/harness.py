@@ -24,6 +24,11 @@ CHROMEDRIVER = os.environ.get("QUILLMARSH_CHROMEDRIVER", "/usr/bin/chromedriver"
 
 REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
+# The page's service worker has cached the site: one cache of this build,
+# holding at least the page, its script, wasm, data, manifest and icons.
+CACHE_FILLED = """() => caches.keys().then((names) => names.length === 1 &&
+  caches.open(names[0]).then((c) => c.keys()).then((k) => k.length >= 9))"""
+
 # The content size: a viewport of it holds the canvas at one pixel per pixel.
 VIEWPORT = (1724, 1024)
 

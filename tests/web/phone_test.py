@@ -17,7 +17,7 @@ import tempfile
 import time
 import unittest
 
-from harness import REPO, VIEWPORT, GamePage, Site, run_scenario, web_scenario
+from harness import CACHE_FILLED, REPO, VIEWPORT, GamePage, Site, run_scenario, web_scenario
 
 DRIVEN = "?driver&seed=1"
 LANDSCAPE, PORTRAIT = (844, 390), (390, 844)
@@ -451,9 +451,6 @@ SAVE_BEGUN = """({timeout_ms}) => new Promise((done) => {
   const look = () => Module.syncingDocuments() ? done(true) : performance.now() > end ? done(false) : setTimeout(look, 0);
   look();
 })"""
-
-CACHE_FILLED = """() => caches.keys().then((names) => names.length === 1 &&
-  caches.open(names[0]).then((c) => c.keys()).then((k) => k.length >= 9))"""
 
 # Where the Full screen button is against the letterboxed picture, in CSS pixels.
 BUTTON_AGAINST_PICTURE = """() => {
